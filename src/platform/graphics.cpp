@@ -1,0 +1,287 @@
+#include "platform/graphics.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPen>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// Coordinates beyond this are outside any page the program draws; Qt's
+// rasteriser works in fixed point and must not see them.
+constexpr double kFar = 1.0e6;
+
+DrawOp makeOp(DrawKind kind, double x1, double y1, double x2, double y2) {
+  DrawOp op;
+  op.kind = kind;
+  op.x1 = x1;
+  op.y1 = y1;
+  op.x2 = x2;
+  op.y2 = y2;
+  return op;
+}
+
+QColor toQColor(Color c) { return QColor(c.r, c.g, c.b); }
+
+// Cuts a segment to the square |x|, |y| <= kFar (Liang-Barsky). False when
+// nothing of it lies inside.
+bool clipFar(double& x1, double& y1, double& x2, double& y2) {
+  double t0 = 0, t1 = 1;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 + kFar, kFar - x1, y1 + kFar, kFar - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+    } else {
+      const double t = q[i] / p[i];
+      if (p[i] < 0) t0 = std::max(t0, t);
+      else t1 = std::min(t1, t);
+    }
+  }
+  if (t0 > t1) return false;
+  const double nx1 = x1 + t0 * dx, ny1 = y1 + t0 * dy;
+  x2 = x1 + t1 * dx;
+  y2 = y1 + t1 * dy;
+  x1 = nx1;
+  y1 = ny1;
+  return true;
+}
+
+}  // namespace
+
+QString systemFontFamily() {
+  if (QGuiApplication::instance() == nullptr) return QStringLiteral("DejaVu Sans");
+  return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+Graphics::Graphics(QPainter* painter, double width, double height)
+    : painter_(painter), width_(width), height_(height) {
+  if (painter_ != nullptr) {
+    applyPen();
+    applyFont();
+  }
+}
+
+Graphics::Graphics(double width, double height) : width_(width), height_(height) {}
+
+Graphics::~Graphics() = default;
+
+void Graphics::setDrawingColor(Color c) {
+  color_ = c;
+  applyPen();
+}
+
+void Graphics::setPenSize(double size) {
+  pen_ = size;
+  applyPen();
+}
+
+void Graphics::setDashed(bool on) {
+  dashed_ = on;
+  applyPen();
+}
+
+void Graphics::setFontName(const QString& name) {
+  fontName_ = name;
+  applyFont();
+}
+
+void Graphics::setFontSize(double size) {
+  fontSize_ = size;
+  applyFont();
+}
+
+void Graphics::setBold(bool on) {
+  bold_ = on;
+  applyFont();
+}
+
+void Graphics::setItalic(bool on) {
+  italic_ = on;
+  applyFont();
+}
+
+QFont Graphics::currentFont() const {
+  const QString family =
+      (fontName_.isEmpty() || fontName_ == QLatin1String("System")) ? systemFontFamily() : fontName_;
+  QFont font(family);
+  // A size below one pixel cannot be drawn; keep text visible rather than fail.
+  const double size = std::isfinite(fontSize_) ? fontSize_ : 12.0;
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(std::min(size, 4000.0)))));
+  font.setBold(bold_);
+  font.setItalic(italic_);
+  return font;
+}
+
+void Graphics::applyPen() {
+  if (painter_ == nullptr) return;
+  QPen pen(toQColor(color_));
+  pen.setWidthF(std::isfinite(pen_) && pen_ > 0 ? pen_ : 1.0);
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  if (dashed_) pen.setStyle(Qt::DashLine);
+  painter_->setPen(pen);
+}
+
+void Graphics::applyFont() {
+  if (painter_ == nullptr) return;
+  painter_->setFont(currentFont());
+}
+
+void Graphics::startRecording() {
+  recording_ = true;
+  ops_.clear();
+}
+
+void Graphics::record(DrawOp op) {
+  if (!recording_) return;
+  op.color = color_;
+  op.pen = pen_;
+  op.fontSize = fontSize_;
+  op.bold = bold_;
+  op.italic = italic_;
+  ops_.push_back(std::move(op));
+}
+
+bool Graphics::finite(std::initializer_list<double> values, DrawKind kind, const QString& text) {
+  for (double v : values) {
+    if (!std::isfinite(v)) {
+      DrawOp op = makeOp(DrawKind::NonFinite, 0, 0, 0, 0);
+      op.text = text;
+      (void)kind;
+      record(op);
+      return false;
+    }
+  }
+  return true;
+}
+
+void Graphics::drawLine(double x1, double y1, double x2, double y2) {
+  if (!finite({x1, y1, x2, y2}, DrawKind::Line, QString())) return;
+  if (!clipFar(x1, y1, x2, y2)) return;
+  record(makeOp(DrawKind::Line, x1, y1, x2, y2));
+  if (painter_ != nullptr) painter_->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void Graphics::drawText(const QString& text, double x, double y) {
+  if (text.isEmpty()) return;
+  if (!finite({x, y}, DrawKind::Text, text)) return;
+  if (std::fabs(x) > kFar || std::fabs(y) > kFar) return;
+  DrawOp op = makeOp(DrawKind::Text, x, y, x + textWidth(text), y);
+  op.text = text;
+  record(op);
+  if (painter_ != nullptr) painter_->drawText(QPointF(x, y), text);
+}
+
+double Graphics::textWidth(const QString& text) const {
+  const QFont font = currentFont();
+  if (painter_ != nullptr && painter_->device() != nullptr)
+    return QFontMetricsF(font, painter_->device()).horizontalAdvance(text);
+  return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+double Graphics::textHeight() const {
+  const QFont font = currentFont();
+  if (painter_ != nullptr && painter_->device() != nullptr)
+    return QFontMetricsF(font, painter_->device()).height();
+  return QFontMetricsF(font).height();
+}
+
+double Graphics::fontAscent() const {
+  const QFont font = currentFont();
+  if (painter_ != nullptr && painter_->device() != nullptr)
+    return QFontMetricsF(font, painter_->device()).ascent();
+  return QFontMetricsF(font).ascent();
+}
+
+void Graphics::fillRectangle(double x, double y, double w, double h) {
+  if (!finite({x, y, w, h}, DrawKind::Rect, QString())) return;
+  const double x2 = std::clamp(x + w, -kFar, kFar), y2 = std::clamp(y + h, -kFar, kFar);
+  x = std::clamp(x, -kFar, kFar);
+  y = std::clamp(y, -kFar, kFar);
+  record(makeOp(DrawKind::Rect, x, y, x2 - x, y2 - y));
+  if (painter_ != nullptr) painter_->fillRect(QRectF(x, y, x2 - x, y2 - y), toQColor(color_));
+}
+
+void Graphics::fillOval(double x, double y, double w, double h) {
+  if (!finite({x, y, w, h}, DrawKind::Oval, QString())) return;
+  if (std::fabs(x) > kFar || std::fabs(y) > kFar || std::fabs(w) > kFar || std::fabs(h) > kFar)
+    return;
+  record(makeOp(DrawKind::Oval, x, y, w, h));
+  if (painter_ != nullptr) {
+    painter_->save();
+    painter_->setPen(Qt::NoPen);
+    painter_->setBrush(toQColor(color_));
+    painter_->drawEllipse(QRectF(x, y, w, h));
+    painter_->restore();
+  }
+}
+
+void Graphics::drawPicture(const QImage& picture, double x, double y, double w, double h,
+                           double sx, double sy, double sw, double sh) {
+  if (picture.isNull()) return;
+  if (!finite({x, y, w, h, sx, sy, sw, sh}, DrawKind::Picture, QString())) return;
+  record(makeOp(DrawKind::Picture, x, y, w, h));
+  if (painter_ != nullptr) {
+    const double dpr = picture.devicePixelRatio();
+    painter_->drawImage(QRectF(x, y, w, h), picture,
+                        QRectF(sx * dpr, sy * dpr, sw * dpr, sh * dpr));
+  }
+}
+
+void Graphics::drawObject(const TextShape& shape, double dx, double dy) {
+  const double x = shape.x + dx, y = shape.y + dy;
+  if (shape.text.isEmpty()) return;
+  if (!finite({x, y, shape.rotation, shape.fontSize}, DrawKind::Shape, shape.text)) return;
+  if (std::fabs(x) > kFar || std::fabs(y) > kFar) return;
+  QFont font = currentFont();
+  if (!shape.fontName.isEmpty() && shape.fontName != QLatin1String("System"))
+    font.setFamily(shape.fontName);
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(std::min(shape.fontSize, 4000.0)))));
+  const double w = QFontMetricsF(font).horizontalAdvance(shape.text);
+  if (recording_) {
+    DrawOp op = makeOp(DrawKind::Shape, x, y, w, shape.rotation);
+    op.text = shape.text;
+    op.color = shape.fillColor;
+    op.pen = pen_;
+    op.fontSize = shape.fontSize;
+    ops_.push_back(op);
+  }
+  if (painter_ != nullptr) {
+    painter_->save();
+    painter_->translate(x, y);
+    painter_->rotate(shape.rotation * 180.0 / M_PI);
+    painter_->setFont(font);
+    painter_->setPen(toQColor(shape.fillColor));
+    painter_->drawText(QPointF(-w / 2.0, 0.0), shape.text);
+    painter_->restore();
+  }
+}
+
+Picture::Picture(int width, int height, Color fill)
+    : image_(std::max(1, width), std::max(1, height), QImage::Format_RGB32) {
+  // A new QImage holds undefined memory: fill it before anything is drawn.
+  image_.fill(QColor(fill.r, fill.g, fill.b));
+  painter_ = std::make_unique<QPainter>(&image_);
+  painter_->setRenderHint(QPainter::Antialiasing, true);
+  painter_->setRenderHint(QPainter::TextAntialiasing, true);
+  graphics_ = std::make_unique<Graphics>(painter_.get(), image_.width(), image_.height());
+}
+
+Picture::~Picture() { finish(); }
+
+void Picture::finish() {
+  if (painter_ && painter_->isActive()) painter_->end();
+}
+
+bool Picture::savePng(const QString& path, int compressionQuality) {
+  finish();
+  return image_.save(path, "PNG", compressionQuality);
+}
+
+}  // namespace platform

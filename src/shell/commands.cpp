@@ -1,0 +1,348 @@
+#include "shell/commands.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QTimer>
+#include <map>
+
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/numtext.h"
+#include "platform/system.h"
+#include "plot/metrics.h"
+#include "shell/dialog.h"
+#include "shell/menus.h"
+#include "shell/plottypes.h"
+#include "shell/window1.h"
+#include "state/module1.h"
+#include "windows/misc/windowintro.h"
+#include "windows/misc/windowmessage.h"
+
+namespace shell {
+
+namespace {
+
+std::map<DialogKind, std::function<Dialog*()>>& accessors() {
+  static std::map<DialogKind, std::function<Dialog*()>> map;
+  return map;
+}
+
+// The state saved while the canvas is blanked by "Toggle canvas".
+struct ToggleState {
+  bool active = false;
+  int itype = 0;
+  int icursor = 0;
+};
+ToggleState g_toggle;
+
+std::function<void()> g_savePng, g_savePdf, g_print;
+
+void discardToggle() {
+  g_toggle = ToggleState{};
+  if (QAction* a = menuItem(QStringLiteral("FileToggle"))) a->setChecked(false);
+}
+
+const char* const kFirstChoose = "First use Plot or Solve menu to select type.";
+
+// Asks the input window of the current type to repaint, creating it when it
+// is closed. Overlay serves fewer types than Run: the stacked types and most
+// solve types draw one series only.
+void refreshInputWindow(bool forOverlay) {
+  const int t = Module1::itype;
+  if (forOverlay) {
+    const bool served = (t >= 1 && t <= 10) || (t >= 11 && t <= 18) || t == 21 || t == 22 ||
+                        t == 23 || t == 26 || (t >= 31 && t <= 39 && t != 40);
+    if (!served) return;
+  }
+  DialogKind kind;
+  if (!inputWindowFor(t, &kind)) return;
+  if (Dialog* d = dialogFor(kind)) d->Refresh();
+}
+
+void toggleOptionWindow(QAction* action, DialogKind kind) {
+  // The action has already flipped its own mark.
+  if (action->isChecked()) {
+    Dialog* d = dialogFor(kind);
+    if (d == nullptr) {
+      action->setChecked(false);  // no such window in this build
+      return;
+    }
+    d->Show();
+  } else if (Dialog* d = Dialog::live(kind)) {
+    d->Close();
+  }
+  updateMenuEnabling();
+}
+
+}  // namespace
+
+void registerDialogAccessor(DialogKind kind, std::function<Dialog*()> accessor) {
+  accessors()[kind] = std::move(accessor);
+}
+
+Dialog* dialogFor(DialogKind kind) {
+  if (Dialog* d = Dialog::live(kind)) return d;
+  auto it = accessors().find(kind);
+  if (it == accessors().end() || !it->second) return nullptr;
+  Dialog* d = it->second();
+  updateMenuEnabling();
+  return d;
+}
+
+bool inputWindowFor(int t, DialogKind* kind) {
+  if (t >= 1 && t <= 10) *kind = DialogKind::Ka;
+  else if (t >= 11 && t <= 19) *kind = DialogKind::Kf;
+  else if (t == 21 || t == 22 || (t >= 25 && t <= 28)) *kind = DialogKind::K;
+  else if (t == 23 || t == 24) *kind = DialogKind::Ks;
+  else if (t == 31 || t == 32 || t == 35 || t == 37 || t == 38) *kind = DialogKind::E;
+  else if (t == 33 || t == 34 || t == 40) *kind = DialogKind::R;
+  else if (t == 36) *kind = DialogKind::Cyclic;
+  else if (t == 39) *kind = DialogKind::P;
+  else return false;
+  return true;
+}
+
+namespace commands {
+
+void setOutputHandlers(std::function<void()> png, std::function<void()> pdf,
+                       std::function<void()> printer) {
+  g_savePng = std::move(png);
+  g_savePdf = std::move(pdf);
+  g_print = std::move(printer);
+  setOutputCommandsAvailable(g_savePng && g_savePdf && g_print);
+}
+
+void chooseType(const TypeItem& item, QAction* action) {
+  const bool markBefore = !action->isChecked();
+  discardToggle();
+  Module1::clearmenucheck(action, markBefore);
+  Module1::closewindows();
+  Window1* w = Window1::instance();
+  if (item.group == MenuGroup::Definitions) {
+    if (Module1::windowMessageisopen && Dialog::live(DialogKind::Message) != nullptr)
+      Dialog::live(DialogKind::Message)->Close();
+    Module1::itype = 0;
+    Module1::icursor = 0;
+    if (action->isChecked()) Module1::itype = item.type;
+    w->updateScrollBar();
+  } else {
+    w->hideScrollBar();
+    Module1::itype = 0;
+    Module1::icursor = 0;
+    Module1::io = 0;
+    if (action->isChecked()) {
+      Module1::itype = item.group == MenuGroup::Solve ? solveType(item) : item.type;
+      Module1::no = 1;
+      Module1::no2 = 1;
+      DialogKind kind;
+      if (inputWindowFor(Module1::itype, &kind))
+        if (Dialog* d = dialogFor(kind)) d->Show();
+    }
+  }
+  updateMenuEnabling();
+  w->Refresh();
+}
+
+void run() {
+  Module1::no = 1;
+  Module1::no2 = 1;
+  Module1::io = 0;
+  Module1::iscale = 0;
+  if (Module1::itype == 0) {
+    platform::messageBox(QString::fromLatin1(kFirstChoose));
+    return;
+  }
+  refreshInputWindow(false);
+  Window1::instance()->Refresh();
+}
+
+void overlay() {
+  if (Module1::itype == 0) {
+    platform::messageBox(QString::fromLatin1(kFirstChoose));
+    return;
+  }
+  Module1::iscale = 0;
+  Module1::no = Module1::no + 1;
+  if (Module1::no >= 21) {
+    platform::messageBox(QStringLiteral("Sorry.") + Module1::CR +
+                         QStringLiteral("This program has a maximum of 20 overlay series.") +
+                         Module1::CR + QStringLiteral("Use Run to start a new series."));
+    Module1::no = 20;
+    return;
+  }
+  const int n = Module1::no;
+  Module1::ab(n) = Module1::ab(n - 1);
+  Module1::ior(n) = Module1::ior(n - 1);
+  const int t = Module1::itype;
+  if (t == 5 || t == 6 || t == 15 || t == 16 || t == 25 || t == 26) {
+    Module1::iDavies(n) = Module1::iDavies(Module1::no2);
+    Module1::ionicstrength(n) = Module1::ionicstrength(Module1::no2);
+  }
+  Module1::no2 = n;
+  Module1::io = 1;
+  refreshInputWindow(true);
+}
+
+void savePng() {
+  if (g_savePng) g_savePng();
+}
+void savePdf() {
+  if (g_savePdf) g_savePdf();
+}
+void print() {
+  if (g_print) g_print();
+}
+
+void toggleCanvas(QAction* action) {
+  if (!g_toggle.active) {
+    Module1::closewindows();
+    g_toggle.active = true;
+    g_toggle.itype = Module1::itype;
+    g_toggle.icursor = Module1::icursor;
+    Module1::itype = 60;
+    action->setChecked(true);
+  } else {
+    Module1::itype = g_toggle.itype;
+    Module1::icursor = g_toggle.icursor;
+    g_toggle = ToggleState{};
+    action->setChecked(false);
+  }
+  updateMenuEnabling();
+  Window1::instance()->Refresh();
+}
+
+void closeDialogs() {
+  if (Module1::windowMessageisopen)
+    if (Dialog* d = Dialog::live(DialogKind::Message)) d->Close();
+  Module1::closewindows();
+  updateMenuEnabling();
+}
+
+void quit() { platform::quitApplication(); }
+
+void optionTitle(QAction* action) { toggleOptionWindow(action, DialogKind::Title); }
+void optionDavies(QAction* action) { toggleOptionWindow(action, DialogKind::Davies); }
+void optionBaseSaturation(QAction* action) { toggleOptionWindow(action, DialogKind::BaseSaturation); }
+void optionPreferences(QAction* action) { toggleOptionWindow(action, DialogKind::Preferences); }
+
+void optionIndicatorRange(QAction* action) {
+  if (action->isChecked()) {
+    Module1::ind = 1;
+    if (Dialog* d = dialogFor(DialogKind::Indicator)) d->Show();
+  } else {
+    Module1::ind = 0;
+    // Only an open window is closed: creating one just to close it would
+    // reopen the family's input window and leave ind at 2.
+    if (Module1::windowIndicatorisopen)
+      if (Dialog* d = Dialog::live(DialogKind::Indicator)) d->Close();
+  }
+  if (Module1::track)
+    platform::trace(QStringLiteral("Tracking on: Window1.OptionIndicatorRange ") +
+                    platform::Str(Module1::ind));
+  updateMenuEnabling();
+  Window1::instance()->Refresh();
+}
+
+void checkForUpdates() {
+  if (Dialog* d = dialogFor(DialogKind::Download)) d->Show();
+}
+
+void aboutCommand() {
+  Module1::closewindows();
+  Module1::about();
+}
+
+}  // namespace commands
+}  // namespace shell
+
+namespace Module1 {
+
+void closewindows() {
+  using shell::Dialog;
+  using shell::DialogKind;
+  doprocess = false;
+  struct Entry {
+    DialogKind kind;
+    bool* flag;
+    const char* menuMark;  // option item whose mark goes with the window
+  };
+  const Entry entries[] = {
+      {DialogKind::Ka, &windowKaisopen, nullptr},
+      {DialogKind::Kf, &windowKfisopen, nullptr},
+      {DialogKind::BufferKf, &windowBufferKfisopen, nullptr},
+      {DialogKind::Alpha, &windowAlphaisopen, nullptr},
+      {DialogKind::K, &windowKisopen, nullptr},
+      {DialogKind::Ks, &windowKsisopen, nullptr},
+      {DialogKind::Fraction, &windowFractionisopen, nullptr},
+      {DialogKind::E, &windowEisopen, nullptr},
+      {DialogKind::R, &windowRisopen, nullptr},
+      {DialogKind::P, &windowPisopen, nullptr},
+      {DialogKind::Cyclic, &windowCyclicisopen, nullptr},
+      {DialogKind::EData, &WindowEDataisopen, nullptr},
+      {DialogKind::Title, &windowTitleisopen, nullptr},
+      {DialogKind::Indicator, &windowIndicatorisopen, "OptionIndicatorRange"},
+      {DialogKind::Davies, &windowDaviesisopen, "OptionDavies"},
+      {DialogKind::BaseSaturation, &windowBaseSaturationisopen, "OptionBaseSaturation"},
+      {DialogKind::Preferences, &windowPreferencesisopen, "OptionPreferences"},
+      {DialogKind::Color, &windowColorisopen, nullptr},
+  };
+  for (const Entry& e : entries) {
+    if (*e.flag) {
+      if (Dialog* d = Dialog::live(e.kind)) d->Close();
+      else *e.flag = false;  // a flag without a window: nothing to close
+    }
+    if (e.menuMark != nullptr)
+      if (QAction* a = shell::menuItem(QString::fromLatin1(e.menuMark))) a->setChecked(false);
+  }
+  doprocess = true;
+  shell::updateMenuEnabling();
+}
+
+void clearmenucheck(QAction* item, bool mark) {
+  for (const shell::TypeItem& t : shell::typeItems())
+    if (QAction* a = shell::menuItem(QString::fromLatin1(t.name))) a->setChecked(false);
+  for (const char* n : {"OptionTitle", "OptionIndicatorRange", "OptionDavies", "OptionBaseSaturation"})
+    if (QAction* a = shell::menuItem(QString::fromLatin1(n))) a->setChecked(false);
+  if (item != nullptr) item->setChecked(!mark);
+  iscale = 0;
+}
+
+int choice(const QString& message, const QString& explanation, const QString& action,
+           const QString& alternate, const QString& cancel) {
+  return platform::choiceBox(message, explanation, action, alternate, cancel);
+}
+
+void about() {
+  version = QStringLiteral("6.50 March 7, 2024");
+  websource = QStringLiteral("https://tarvo.example.org/classes/programs/");
+  Window1::instance()->Refresh();
+  WindowIntro::instance()->Label1()->setText(
+      QStringLiteral("Logarithmic concentration, distribution, and titration plots ") +
+      QStringLiteral("for acid-base, metal-ligand, solubility and redox equilibria, ") +
+      QStringLiteral("with Frost and Pourbaix diagrams and simulated cyclic voltammograms."));
+  WindowIntro::instance()->Label2()->setText(
+      QStringLiteral("To begin choose a plot type from the Plot menu, ") +
+      QStringLiteral("or a solve type from the Solve menu. Type constants and concentrations "
+                     "into the input window and press Apply (Enter) to draw the plot.") +
+      CR + CR +
+      QStringLiteral("Run same type starts again with one series; Overlay same type adds a "
+                     "series to the plot, up to 20. Constants can be corrected for ionic "
+                     "strength with Davies activity coefficients.") +
+      CR + CR +
+      QStringLiteral("The Definitions menu explains the theory behind the plots, and the help "
+                     "button of each input window explains its fields. The keep button writes "
+                     "a plain-text record of the inputs and results; the File menu prints the "
+                     "plot or saves it as a PNG or PDF file."));
+  WindowIntro::instance()->Label3()->setText(
+      QStringLiteral("Tarvo: chemical equilibria in aqueous solution") + CR +
+      QStringLiteral("Version ") + version + QStringLiteral(" (64 bit) HiDPI") +
+      (platform::isDarkMode() ? QStringLiteral(" dark mode") : QString()) + QStringLiteral("."));
+  WindowIntro::instance()->Show();
+}
+
+void screen() {
+  Window1* w = Window1::instance();
+  plot::setCanvasMetrics(w->Width(), w->Height());
+}
+
+}  // namespace Module1

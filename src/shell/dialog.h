@@ -1,0 +1,84 @@
+#pragma once
+// Base of every dialog window of the program: one instance per class, fixed
+// size, close box only, floating above the main window, destroyed on close.
+// The accessor pattern: Class::instance() returns the open window or creates
+// a new one, which builds its controls, runs its opening and shows itself.
+
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+
+namespace platform {
+class Graphics;
+}
+
+namespace shell {
+
+enum class DialogKind {
+  Ka, Kf, BufferKf, Alpha, K, Ks, Fraction, E, R, P, Cyclic, EData,
+  Title, Indicator, Davies, BaseSaturation, Preferences, Color,
+  Message, Intro, Download,
+};
+
+class Dialog : public QDialog {
+  Q_OBJECT
+ public:
+  // openFlag is the window's open flag in Module1 (null for windows without one).
+  Dialog(DialogKind kind, bool* openFlag, const QString& title, int width, int height);
+  ~Dialog() override;
+
+  DialogKind kind() const { return kind_; }
+  // The live window of a kind, or null.
+  static Dialog* live(DialogKind kind);
+
+  // Content-area position and size in screen coordinates.
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void setLeft(int left);
+  void setTop(int top);
+  // Makes the window visible and brings it to the front.
+  void Show();
+  // Asks for a repaint; returns at once.
+  void Refresh();
+  // Closes through the same path as the close box.
+  void Close();
+
+  // Runs the opening and shows the window; called once by the accessor.
+  void open();
+
+ protected:
+  virtual void opening() {}
+  virtual void closing() {}
+  virtual void paintWindow(platform::Graphics&) {}
+  // The "(keyboard = enter)" hint, shown only while the window is active.
+  void setEnterHint(QLabel* label) { enterHint_ = label; }
+
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void reject() override;
+
+ private:
+  DialogKind kind_;
+  bool* openFlag_;
+  QPointer<QLabel> enterHint_;
+  bool closed_ = false;
+};
+
+// Returns the live window of class W or creates one (setting the accessor's
+// pointer before the opening runs, so code inside the opening reaches the
+// window being opened).
+template <class W>
+W* accessor() {
+  if (Dialog* d = Dialog::live(W::kKind)) return static_cast<W*>(d);
+  auto* w = new W;
+  w->open();
+  return w;
+}
+
+// Applies a pixel font size to a control.
+void setFontPixelSize(QWidget* widget, int pixels, bool bold = false);
+
+}  // namespace shell

@@ -1,0 +1,39 @@
+#include "shell/startup.h"
+
+#include <algorithm>
+
+#include "chem/davies.h"
+#include "platform/system.h"
+#include "shell/commands.h"
+#include "shell/dialog.h"
+#include "shell/window1.h"
+#include "state/module1.h"
+#include "windows/misc/windowintro.h"
+#include "windows/misc/windowmessage.h"
+
+namespace shell {
+
+void registerWindows() {
+  registerDialogAccessor(DialogKind::Message, [] { return WindowMessage::instance(); });
+  registerDialogAccessor(DialogKind::Intro, [] { return WindowIntro::instance(); });
+}
+
+void openingEvent() {
+  Module1::reset();
+  for (int i = 0; i <= Module1::mytitle.upper(); ++i) Module1::mytitle(i) = QString();
+  Module1::no = 1;
+  Module1::davies(Module1::no);
+
+  Window1* w = Window1::instance();
+  const int limit = platform::firstDisplaySize().width() - 400;
+  if (w->Width() > limit) {
+    const int width = std::max(limit, 320);
+    w->setWidth(width);
+    w->setHeight(std::max(width * 3 / 4, 240));
+  }
+  Module1::screen();
+  w->hide();
+  Module1::about();
+}
+
+}  // namespace shell

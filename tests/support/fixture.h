@@ -1,0 +1,34 @@
+#pragma once
+// Common test set-up: every test starts from the start-up state of the
+// shared module, with a dialog script that fails the test on any dialog it
+// did not expect, and ends with every window closed.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "platform/dialogs.h"
+
+namespace testing_support {
+
+class TarvoTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Messages shown since the last call; each test must take what it expects.
+  QStringList takeMessages() { return script->takeMessages(); }
+  // Runs queued events (deferred closes, queued messages, repaints).
+  static void pump();
+
+  std::unique_ptr<platform::DialogScript> script;
+};
+
+// Closes every program dialog and deletes it.
+void closeAllDialogs();
+// Folder for files written by tests (pictures a person can open).
+QString outputDir();
+
+}  // namespace testing_support
