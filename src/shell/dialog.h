@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPointer>
 
+#include "shell/placement.h"
+
 namespace platform {
 class Graphics;
 }
@@ -36,6 +38,7 @@ class Dialog : public QDialog {
   int Top() const;
   int Width() const;
   int Height() const;
+  shell::Rect placementRect() const { return {Left(), Top(), Width(), Height()}; }
   void setLeft(int left);
   void setTop(int top);
   // Makes the window visible and brings it to the front.

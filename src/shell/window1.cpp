@@ -131,6 +131,9 @@ void Window1::setWidth(int width) {
   width = std::max(width, kMinCanvasWidth);
   resize(width + (this->width() - canvas_->width()), height());
   canvas_->resize(width, canvas_->height());
+  // A hidden widget gets its resize event only when shown; the metrics
+  // must follow now.
+  canvasResized();
 }
 
 void Window1::setHeight(int height) {
@@ -138,6 +141,7 @@ void Window1::setHeight(int height) {
   const int chrome = isVisible() ? this->height() - canvas_->height() : menuBar()->sizeHint().height();
   resize(this->width(), height + chrome);
   canvas_->resize(canvas_->width(), height);
+  canvasResized();
 }
 
 QWidget* Window1::canvas() const { return canvas_; }

@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QWidget>
 
+#include "shell/placement.h"
+
 class QLabel;
 class QScrollBar;
 class QSlider;
@@ -42,6 +44,8 @@ class Window1 : public QMainWindow {
   int Top() const;
   int Width() const;
   int Height() const;
+  // Left, Top, Width, Height as one rectangle, for the placement rules.
+  shell::Rect placementRect() const { return {Left(), Top(), Width(), Height()}; }
   // Sets the canvas width or height; the frame follows.
   void setWidth(int width);
   void setHeight(int height);

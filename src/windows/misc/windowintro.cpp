@@ -7,6 +7,7 @@
 
 #include "platform/application.h"
 #include "platform/system.h"
+#include "shell/placement.h"
 #include "shell/resources.h"
 #include "shell/window1.h"
 #include "state/module1.h"
@@ -81,10 +82,7 @@ void WindowIntro::opening() {
   ok_->resize(ok_->width(), 30);
   quit_->resize(quit_->width(), 30);
   enter_->move(enter_->x(), ok_->y() + 30);
-  Window1* main = Window1::instance();
-  const double left = static_cast<double>(main->Left()) + main->Width() - Width() -
-                      Module1::windowgapside;
-  setLeft(static_cast<int>(std::max(left, 0.0)));
+  setLeft(shell::insideRightLeft(Window1::instance()->placementRect(), Width(), Module1::windowgapside));
 }
 
 void WindowIntro::PushButton1_Pressed() {

@@ -9,6 +9,7 @@
 
 #include "platform/graphics.h"
 #include "platform/system.h"
+#include "shell/placement.h"
 #include "shell/resources.h"
 #include "shell/window1.h"
 #include "state/module1.h"
@@ -52,10 +53,7 @@ void WindowMessage::opening() {
   close_->resize(close_->width(), 30);
   enter_->move(enter_->x(), close_->y() + 30);
   Module1::windowMessageisopen = true;
-  Window1* main = Window1::instance();
-  const double left =
-      static_cast<double>(main->Left()) + main->Width() - Width() - Module1::windowgapside;
-  setLeft(static_cast<int>(std::max(left, 0.0)));
+  setLeft(shell::insideRightLeft(Window1::instance()->placementRect(), Width(), Module1::windowgapside));
 }
 
 void WindowMessage::closing() { Module1::windowMessageisopen = false; }
