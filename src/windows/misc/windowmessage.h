@@ -22,7 +22,7 @@ class WindowMessage : public shell::Dialog {
   void paintPage(platform::Graphics& g);
 
   // The text size of the page (pixels).
-  static constexpr int kPageFontSize = 13;
+  static constexpr int kPageFontSize = 11;
 
  protected:
   void opening() override;

@@ -1,0 +1,16 @@
+#pragma once
+// Text helpers for formulas and input captions.
+
+#include <QString>
+
+namespace Module1 {
+
+// For each character of set, in set order: the first 1-based position at or
+// after start where s holds it (case-insensitive); the first set character
+// found at all decides. 0 when none occurs.
+int cpos(const QString& s, const QString& set, int start);
+
+// Ionic charge of a formula: "SO4-2" gives -2, "H+" 1, "Fe+3" 3, no sign 0.
+int formulacharge(const QString& s);
+
+}  // namespace Module1

@@ -1,0 +1,44 @@
+#pragma once
+// The plot frame: box coordinates, axes, legends, title, Solve marker,
+// buffer-capacity scale, indicator band, and formula text.
+
+#include <QString>
+
+namespace platform {
+class Graphics;
+}
+
+namespace Module1 {
+
+// Canvas x of the plot-box fraction u (0 left edge, 1 right edge).
+float xw(float u);
+// Canvas y of the plot-box fraction v (0 top edge, 1 bottom edge).
+float yh(float v);
+
+// Frame and x axis, then the y side (axes2), the plot title and the Solve
+// result. Every renderer calls it exactly once per drawing.
+void axes(platform::Graphics& g, const QString& xtitle, const QString& ytitle, float minx,
+          float maxx, float miny, float maxy, const QString& y2title);
+// y axis for titles beginning with "p" or "L", else hands on to axes3; then
+// the plot title and the Solve result marker.
+void axes2(platform::Graphics& g, const QString& xtitle, const QString& ytitle, float minx,
+           float maxx, float miny, float maxy, const QString& y2title);
+// y axis for fraction, potential and current titles.
+void axes3(platform::Graphics& g, const QString& xtitle, const QString& ytitle, float minx,
+           float maxx, float miny, float maxy, const QString& y2title);
+// Labels of the secondary buffer-capacity scale at the box's right edge.
+void axes4(platform::Graphics& g, const QString& title, const QString& maxlabel, float side);
+
+// The indicator band of the titration types (ind = 1); any other ind wipes
+// the canvas white.
+void indicator(platform::Graphics& g);
+
+// Chemical-formula text: digits and signs before the charge lowered, the
+// charge raised, by a quarter text height. Left end at x, baseline at y.
+void subscript(platform::Graphics& g, const QString& text, float x, float y);
+
+// Captions of an input window's constant fields at x = 15.
+void label(platform::Graphics& g, const QString& name1, int count1, const QString& name2,
+           int count2, int logflag);
+
+}  // namespace Module1

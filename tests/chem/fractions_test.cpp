@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "chem/davies.h"
+#include "chem/fractions.h"
+#include "state/module1.h"
+#include "support/fixture.h"
+
+using namespace Module1;
+
+namespace {
+
+// An acid series from its log Ka values, without corrections.
+void setAcid(int series, std::initializer_list<double> logKa, int charge = 0) {
+  int j = 0;
+  for (double lk : logKa) Ka(++j, series) = static_cast<float>(std::pow(10.0, lk));
+  nK(series) = j;
+  chargeH(series) = charge;
+}
+
+float pHtoH(double pH) { return static_cast<float>(std::pow(10.0, -pH)); }
+
+double sumOf(const state::Array1<double>& x, int n) {
+  double s = 0;
+  for (int j = 0; j <= n; ++j) s += x(j);
+  return s;
+}
+
+}  // namespace
+
+class Fractions : public testing_support::TarvoTest {};
+
+TEST_F(Fractions, Log10OfZeroAndNaNIsZero) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(Module1::log10(0.0), 0.0f);
+  EXPECT_EQ(Module1::log10(nan), 0.0f);
+  EXPECT_FLOAT_EQ(Module1::log10(100.0), 2.0f);
+  EXPECT_FLOAT_EQ(Module1::log10(1e-14), -14.0f);
+  EXPECT_TRUE(std::isnan(Module1::log10(-1.0)));
+}
+
+TEST_F(Fractions, AceticAcidIsHalfDissociatedAtItsPKa) {
+  setAcid(1, {-4.76});
+  alpha(pHtoH(4.76), 1);
+  EXPECT_NEAR(a(0), 0.5, 1e-6);
+  EXPECT_NEAR(a(1), 0.5, 1e-6);
+  EXPECT_NEAR(D0, 2.0, 1e-5);  // 1 + Ka/h, unnormalised
+  EXPECT_NEAR(nH(1), 0.5f, 1e-6);
+}
+
+TEST_F(Fractions, PhosphoricAcidAcrossThePHScale) {
+  setAcid(1, {-2.15, -7.20, -12.35});
+  for (int k = 0; k <= 56; ++k) {
+    alpha(pHtoH(k * 0.25), 1);
+    EXPECT_NEAR(sumOf(a, 3), 1.0, 1e-12) << "pH " << k * 0.25;
+  }
+  alpha(pHtoH(7.20), 1);
+  EXPECT_NEAR(a(1), 0.5, 1e-4);  // H2PO4-
+  EXPECT_NEAR(a(2), 0.5, 1e-4);  // HPO4 2-
+  EXPECT_NEAR(a(0), 0.5 * std::pow(10.0, -5.05), 1e-8);  // H3PO4, about 4.5e-6
+  EXPECT_NEAR(a(3), 0.5 * std::pow(10.0, -5.15), 1e-8);  // PO4 3-, about 3.5e-6
+  EXPECT_NEAR(nH(1), 1.5f, 1e-4);
+}
+
+TEST_F(Fractions, ProtonsReleasedLessTheSpectatorCharge) {
+  struct Case {
+    const char* what;
+    double pH;
+    int chargeH, counter;
+    float nH;
+  } cases[] = {
+      {"acetic acid, fully deprotonated", 14, 0, 0, 1.0f},
+      {"acetic acid, fully protonated", 0, 0, 0, 0.0f},
+      {"ammonium at high pH", 14, 1, 0, 0.0f},
+      {"ammonium at low pH", 0, 1, 0, -1.0f},
+      {"sodium acetate, Na+ as counter-ion", 14, 0, 1, 0.0f},
+  };
+  for (const Case& c : cases) {
+    setAcid(1, {c.chargeH == 1 ? -9.24 : -4.76}, c.chargeH);
+    counter(1) = c.counter;
+    alpha(pHtoH(c.pH), 1);
+    EXPECT_NEAR(nH(1), c.nH, 1e-4) << c.what;
+  }
+}
+
+TEST_F(Fractions, ActivityCorrectionsShiftTheApparentPKa) {
+  // The half-dissociation point moves to pKa - log f(acid) + log f(H+) +
+  // log f(base); with I = 0.1 log f1 is about -0.1075.
+  struct Case {
+    int chargeH;
+    double shiftInLogF1;
+  } cases[] = {{0, 2}, {1, 0}, {-1, 4}};
+  for (const Case& c : cases) {
+    setAcid(1, {-4.76}, c.chargeH);
+    iDavies(1) = 1;
+    ionicstrength(1) = 0.1f;
+    davies(1);
+    const double logf1 = std::log10(f(1));
+    alpha(pHtoH(4.76 + c.shiftInLogF1 * logf1), 1);
+    EXPECT_NEAR(a(0), 0.5, 1e-5) << "chargeH " << c.chargeH;
+    EXPECT_NEAR(a(1), 0.5, 1e-5) << "chargeH " << c.chargeH;
+  }
+  EXPECT_NEAR(2 * std::log10(f(1)), -0.215, 0.001);
+}
+
+TEST_F(Fractions, AcidChargesBeyondTheTableSwitchCorrectionsOff) {
+  // chargeH 11: the first step already needs f(11). chargeH -5 with six
+  // constants: the last step needs f(11).
+  for (int charge : {11, -5}) {
+    if (charge == 11) setAcid(1, {-4.76}, charge);
+    else setAcid(1, {-2, -3, -4, -5, -6, -7}, charge);
+    iDavies(1) = 1;
+    ionicstrength(1) = 0.1f;
+    davies(1);
+    alpha(pHtoH(4.5), 1);
+    EXPECT_EQ(iDavies(1), 0) << charge;
+    EXPECT_EQ(takeMessages(),
+              QStringList{QStringLiteral("Ion charges are too large for activity corrections!")})
+        << charge;
+    EXPECT_NEAR(sumOf(a, nK(1)), 1.0, 1e-12);
+  }
+  // Once off, the series computes uncorrected values without a new message.
+  setAcid(1, {-4.76}, 11);
+  alpha(pHtoH(4.76), 1);
+  EXPECT_NEAR(a(1), 0.5, 1e-6);
+  EXPECT_TRUE(takeMessages().isEmpty());
+}
+
+TEST_F(Fractions, OneComplexHalfFormedAndTheBufferShare) {
+  struct Case {
+    int series;
+    double f0prime;
+    double d0, d1, F0;
+  } cases[] = {{1, 1, 0.5, 0.5, 2}, {1, 2, 1.0 / 3, 1.0 / 3, 3}, {0, 1, 0.5, 0.5, 2}};
+  for (const Case& c : cases) {
+    Kf(1, c.series) = 1000;
+    nK(c.series) = 1;
+    F0prime(c.series) = c.f0prime;
+    delta(0.001f, c.series);
+    EXPECT_NEAR(d(0), c.d0, 1e-6) << "F0prime " << c.f0prime;
+    EXPECT_NEAR(d(1), c.d1, 1e-6) << "F0prime " << c.f0prime;
+    EXPECT_NEAR(F0, c.F0, 1e-5) << "F0prime " << c.f0prime;
+    EXPECT_NEAR(nL(c.series), c.d1, 1e-6);
+  }
+}
+
+TEST_F(Fractions, ComplexChargeBeyondTheTableLeavesLaterTermsUncorrected) {
+  // M2+ with L3-: ML4 has charge -10 (corrected), ML5 -13 (not).
+  const double logKf[] = {5, 4, 3, 2, 1, 0.5};
+  for (int i = 1; i <= 6; ++i) Kf(i, 2) = std::pow(10.0, logKf[i - 1]);
+  nK(2) = 6;
+  chargeM(2) = 2;
+  chargeL(2) = -3;
+  iDavies(2) = 1;
+  ionicstrength(2) = 0.1f;
+  davies(2);
+  const float L = 0.01f;
+  auto f_ = [](int z) { return static_cast<double>(f(std::abs(z))); };
+  delta(L, 2);
+
+  EXPECT_EQ(takeMessages(),
+            QStringList{QStringLiteral(
+                "ML5 complex charge of -13  is too large for activity corrections!")});
+  EXPECT_EQ(iDavies(2), 0);
+  double beta = 1;
+  for (int i = 1; i <= 6; ++i) {
+    beta *= Kf(i, 2) * L;
+    const double correction = i <= 4 ? f_(2) * std::pow(f_(3), i) / f_(2 - 3 * i) : 1.0;
+    EXPECT_NEAR(d(i) / d(0), beta * correction, 1e-9 * beta * correction) << "ML" << i;
+  }
+  EXPECT_NEAR(sumOf(d, 6), 1.0, 1e-12);
+
+  // A metal charge out of range cannot be corrected in any complex.
+  chargeM(2) = 11;
+  chargeL(2) = -1;
+  iDavies(2) = 1;
+  davies(2);
+  delta(L, 2);
+  EXPECT_EQ(takeMessages(),
+            QStringList{QStringLiteral("Ion charges are too large for activity corrections!")});
+  EXPECT_EQ(iDavies(2), 0);
+}
+
+TEST_F(Fractions, RedoxCoupleFollowsNernst) {
+  // Fe3+ + e- = Fe2+, E° 0.771 V; a two-electron couple for the slope.
+  struct Case {
+    float n;
+    double dE;
+    double ratio;  // p(1) / p(0)
+  } cases[] = {{1, 0, 1}, {1, 0.05916, 10}, {1, -2 * 0.05916, 0.01}, {2, 0.05916 / 2, 10}};
+  for (const Case& c : cases) {
+    nK(1) = 1;
+    EE(0, 1, 1) = 0.771f;
+    EE(1, 1, 1) = c.n;
+    rhoE(static_cast<float>(0.771 + c.dE), 1);
+    EXPECT_NEAR(p(1) / p(0), c.ratio, 1e-5 * c.ratio) << "n " << c.n << " dE " << c.dE;
+    EXPECT_NEAR(p(0) + p(1), 1.0, 1e-12);
+  }
+}
+
+TEST_F(Fractions, RedoxPHTermAndSolidFirstSpecies) {
+  // Species 0 a solid (iMs 1): the couple of row 2 gives p(0..1); p(2) is
+  // left as it was. Row 2 carries -1 H+ per electron: at pH 2 the ratio is
+  // 10^(-2) at E = E°.
+  nK(1) = 2;
+  iMs(1) = 1;
+  pH(1) = 2;
+  EE(0, 2, 1) = 0.5f;
+  EE(1, 2, 1) = 1;
+  EE(2, 2, 1) = -1;
+  p(2) = 0.25;
+  rhoE(0.5f, 1);
+  EXPECT_NEAR(p(1) / p(0), 0.01, 1e-8);
+  EXPECT_NEAR(p(0) + p(1), 1.0, 1e-12);
+  EXPECT_EQ(p(2), 0.25);
+}
+
+TEST_F(Fractions, ExtremeInputsStayFiniteAndSumToOne) {
+  auto finiteAndWhole = [](const state::Array1<double>& x, int n, const char* what) {
+    double s = 0;
+    for (int j = 0; j <= n; ++j) {
+      EXPECT_TRUE(std::isfinite(x(j))) << what << " species " << j;
+      EXPECT_GE(x(j), 0.0) << what << " species " << j;
+      s += x(j);
+    }
+    EXPECT_NEAR(s, 1.0, 1e-12) << what;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+
+  // Acids: constants that overflow single precision, h far out of range, a
+  // missing middle constant.
+  setAcid(1, {30, 30, 30});
+  alpha(1e-30f, 1);
+  finiteAndWhole(a, 3, "log Ka 30 at h 1e-30");
+  EXPECT_NEAR(a(3), 1.0, 1e-12);
+  EXPECT_NEAR(std::log10(D0), 180, 1e-6);  // unnormalised, on its usual scale
+  setAcid(1, {-4.76});
+  Ka(1, 1) = inf;  // log Ka 40 typed into a Single
+  alpha(1e-30f, 1);
+  finiteAndWhole(a, 1, "infinite Ka");
+  EXPECT_NEAR(a(1), 1.0, 1e-12);
+  setAcid(1, {-2, -7, -12});
+  alpha(0.0f, 1);
+  finiteAndWhole(a, 3, "h = 0");
+  EXPECT_NEAR(a(3), 1.0, 1e-12);
+  Ka(2, 1) = 0;  // absent constant inside 1..nK
+  alpha(1e-14f, 1);
+  finiteAndWhole(a, 3, "Ka2 = 0");
+  EXPECT_NEAR(a(1), 1.0, 1e-11);
+  EXPECT_EQ(a(2), 0.0);
+  EXPECT_EQ(a(3), 0.0);
+
+  // Metal-ligand: log Kf 40 at a large free ligand.
+  for (int i = 1; i <= 6; ++i) Kf(i, 1) = 1e40;
+  nK(1) = 6;
+  delta(1e10f, 1);
+  finiteAndWhole(d, 6, "log Kf 40");
+  EXPECT_NEAR(d(6), 1.0, 1e-12);
+  EXPECT_NEAR(nL(1), 6.0f, 1e-5);
+  delta(0.0f, 1);
+  finiteAndWhole(d, 6, "L = 0");
+  EXPECT_EQ(d(0), 1.0);
+
+  // Redox: potentials far from E°.
+  nK(1) = 3;
+  for (int k = 1; k <= 3; ++k) {
+    EE(0, k, 1) = 0.1f * k;
+    EE(1, k, 1) = 2;
+  }
+  for (float E : {-1000.0f, 1000.0f, inf}) {
+    rhoE(E, 1);
+    finiteAndWhole(p, 3, "far potential");
+  }
+  EXPECT_NEAR(p(3), 1.0, 1e-12);
+}
