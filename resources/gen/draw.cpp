@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "gen.h"
+#include "layout.h"
 
 namespace gen {
 
@@ -18,6 +19,18 @@ bool savePicture(const QString& path, int w, int h, double scale,
   p.scale(scale, scale);
   draw(p);
   p.end();
+  // Pictures without transparent pixels are stored without an alpha channel,
+  // which makes the files (compiled into the program) smaller.
+  bool opaque = true;
+  for (int y = 0; y < image.height() && opaque; ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(line[x]) != 255) {
+        opaque = false;
+        break;
+      }
+  }
+  if (opaque) image = image.convertToFormat(QImage::Format_RGB32);
   return image.save(path, "PNG");
 }
 
@@ -65,67 +78,53 @@ void drawIcon(QPainter& p) {
 namespace {
 void fillWhite(QPainter& p, int w, int h) { p.fillRect(QRectF(0, 0, w, h), Qt::white); }
 
-// Draws text with a raised or lowered part: "_" lowers the next group in
-// braces, "^" raises it. Returns the x after the text.
-double rich(QPainter& p, double x, double y, const QString& text, double size) {
-  QFont normal(QStringLiteral("DejaVu Serif"));
-  normal.setPixelSize(static_cast<int>(size));
-  QFont small = normal;
-  small.setPixelSize(static_cast<int>(size * 0.7));
-  int i = 0;
-  while (i < text.size()) {
-    if ((text[i] == '_' || text[i] == '^') && i + 1 < text.size() && text[i + 1] == '{') {
-      const bool up = text[i] == '^';
-      const int end = text.indexOf('}', i);
-      const QString part = text.mid(i + 2, end - i - 2);
-      p.setFont(small);
-      p.drawText(QPointF(x, y + (up ? -size * 0.4 : size * 0.25)), part);
-      x += QFontMetricsF(small).horizontalAdvance(part);
-      i = end + 1;
-    } else {
-      int j = i;
-      while (j < text.size() && !((text[j] == '_' || text[j] == '^') && j + 1 < text.size() &&
-                                  text[j + 1] == '{'))
-        ++j;
-      const QString part = text.mid(i, j - i);
-      p.setFont(normal);
-      p.drawText(QPointF(x, y), part);
-      x += QFontMetricsF(normal).horizontalAdvance(part);
-      i = j;
-    }
+// Draws equation lines centred in a w x h picture, each at the largest size
+// up to maxSize that fits the width, with gap pixels between lines.
+void equationCard(QPainter& p, int w, int h, const std::vector<QString>& lines, double maxSize,
+                  double margin) {
+  fillWhite(p, w, h);
+  TextStyle st;
+  st.serif = true;
+  st.size = maxSize;
+  for (const QString& line : lines) {
+    const Extent e = measure(line, st);
+    if (e.width > w - 2 * margin) st.size = std::min(st.size, maxSize * (w - 2 * margin) / e.width);
   }
-  return x;
-}
-
-void fraction(QPainter& p, double x, double y, const QString& num, const QString& den,
-              double size) {
-  QFont f(QStringLiteral("DejaVu Serif"));
-  f.setPixelSize(static_cast<int>(size));
-  const QFontMetricsF fm(f);
-  const double w = std::max(fm.horizontalAdvance(num), fm.horizontalAdvance(den)) + 8;
-  p.setFont(f);
-  p.drawText(QPointF(x + (w - fm.horizontalAdvance(num)) / 2, y - size * 0.45), num);
-  p.drawText(QPointF(x + (w - fm.horizontalAdvance(den)) / 2, y + size * 0.95), den);
-  p.drawLine(QPointF(x, y - size * 0.3), QPointF(x + w, y - size * 0.3));
+  st.size = std::floor(st.size);
+  std::vector<Extent> ext;
+  double total = 0;
+  for (const QString& line : lines) {
+    ext.push_back(measure(line, st));
+    total += ext.back().ascent + ext.back().descent;
+  }
+  const double gap = lines.size() > 1 ? std::max(0.0, (h - 2 * margin - total) / (lines.size() - 1)) : 0;
+  double y = lines.size() > 1 ? margin : (h - total) / 2;
+  for (size_t k = 0; k < lines.size(); ++k) {
+    y += ext[k].ascent;
+    draw(p, margin, y, lines[k], st);
+    y += ext[k].descent + std::min(gap, st.size * 0.9);
+  }
 }
 }  // namespace
 
 void drawDaviesEquation(QPainter& p) {
-  fillWhite(p, kDaviesWidth, kDaviesHeight);
-  p.setPen(Qt::black);
-  const double size = 20;
-  double x = rich(p, 12, 50, QStringLiteral("log f_{z} = \u2212 0.51 z^{2} ("), size);
-  fraction(p, x + 2, 50, QStringLiteral("\u221AI"), QStringLiteral("1 + \u221AI"), size);
-  rich(p, x + 100, 50, QStringLiteral("\u2212 0.3 I )"), size);
+  // The Davies equation with the constants the program computes with, kept
+  // tight so that it fits the calculator's small image view on one line.
+  equationCard(p, kDaviesWidth, kDaviesHeight,
+               {"log f_{z} = \u2212z^{2}\\,\\p{0.51\\,\\frac{\\sqrt{I}}{1\\,+\\,\\sqrt{I}} \u2212 0.15\\,I}"},
+               16, 4);
 }
 
 void drawCaEquation(QPainter& p) {
-  fillWhite(p, kCaWidth, kCaHeight);
-  p.setPen(Qt::black);
-  const double size = 20;
-  double x = rich(p, 12, 50, QStringLiteral("Base saturation = "), size);
-  fraction(p, x + 2, 50, QStringLiteral("[CaX] + [MgX] + [KX] + [NaX]"),
-           QStringLiteral("cation exchange capacity"), size * 0.8);
+  // The exchange model of the base-saturation calculator: the sites X as
+  // fractions, the three constants it takes and the relation it reports.
+  equationCard(p, kCaWidth, kCaHeight,
+               {"CaX_{2} + HX + AlX_{3} = 1",
+                "K_{H/Al} = \\frac{[Al^{3+}]}{[H^{+}]^{3}}",
+                "K_{Al/Ca} = \\frac{(AlX_{3})^{2} [Ca^{2+}]^{3}}{(CaX_{2})^{3} [Al^{3+}]^{2}}",
+                "K_{H/Ca} = \\frac{(HX)^{2} [Ca^{2+}]}{CaX_{2} [H^{+}]^{2}}",
+                "[Ca^{2+}] = 10^{x} [H^{+}]^{2}"},
+               16, 8);
 }
 
 bool writeBeep(const QString& path) {

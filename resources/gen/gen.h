@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -14,12 +15,14 @@ bool savePicture(const QString& path, int w, int h, double scale,
                  const std::function<void(QPainter&)>& draw);
 
 void drawIcon(QPainter& p);           // 64 x 64
-void drawDaviesEquation(QPainter& p);  // kDaviesSize
-void drawCaEquation(QPainter& p);      // kCaSize
+void drawDaviesEquation(QPainter& p);  // kDaviesWidth x kDaviesHeight
+void drawCaEquation(QPainter& p);      // kCaWidth x kCaHeight
 bool writeBeep(const QString& path);
 
-constexpr int kDaviesWidth = 420, kDaviesHeight = 90;
-constexpr int kCaWidth = 420, kCaHeight = 90;
+// The equation pictures fill the image views that show them: 222 x 70 in the
+// activity-coefficient calculator, 300 x 220 in the base-saturation calculator.
+constexpr int kDaviesWidth = 222, kDaviesHeight = 70;
+constexpr int kCaWidth = 300, kCaHeight = 220;
 
 // Definitions pictures: logical size of one page.
 constexpr int kPageWidth = 1000, kPageHeight = 750;
