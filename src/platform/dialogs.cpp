@@ -119,9 +119,11 @@ std::optional<QString> saveFileDialog(const QString& fileType, const QString& de
       g_script->unexpected(QStringLiteral("unexpected save dialog: ") + defaultName);
       return std::nullopt;
     }
-    auto answer = g_script->saves_.front();
+    const bool chosen = g_script->saves_.front().has_value();
+    const QString path = chosen ? *g_script->saves_.front() : QString();
     g_script->saves_.pop_front();
-    return answer;
+    if (!chosen) return std::nullopt;
+    return path;
   }
   QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (dir.isEmpty() || !QDir(dir).exists()) dir = QDir::homePath();

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
+#include <QLineF>
 #include <cmath>
 
 namespace platform {
@@ -122,13 +123,14 @@ void Graphics::applyPen() {
   if (painter_ == nullptr) return;
   QPen pen(toQColor(color_));
   pen.setWidthF(std::isfinite(pen_) && pen_ > 0 ? pen_ : 1.0);
-  pen.setCapStyle(Qt::RoundCap);
-  pen.setJoinStyle(Qt::RoundJoin);
+  pen.setCapStyle(Qt::SquareCap);
+  pen.setJoinStyle(Qt::BevelJoin);
   if (dashed_) pen.setStyle(Qt::DashLine);
   painter_->setPen(pen);
 }
 
 void Graphics::applyFont() {
+  metrics_.reset();
   if (painter_ == nullptr) return;
   painter_->setFont(currentFont());
 }
@@ -168,6 +170,56 @@ void Graphics::drawLine(double x1, double y1, double x2, double y2) {
   if (painter_ != nullptr) painter_->drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
+void Graphics::drawPolyline(const std::vector<double>& xs, const std::vector<double>& ys) {
+  const size_t n = std::min(xs.size(), ys.size());
+  // Stroked as separate lines in one call: Qt strokes a wide antialiased
+  // polyline as one self-overlapping outline, which is many times slower.
+  std::vector<QLineF> lines;
+  lines.reserve(n);
+  // Dashes are cut here as solid pieces (4 pen widths on, 2 off, the phase
+  // running on along the polyline): Qt's own dashing of long curves costs
+  // more than all the other curves of a plot together.
+  const double width = std::isfinite(pen_) && pen_ > 0 ? pen_ : 1.0;
+  const double on = 4 * width, period = 6 * width;
+  double phase = 0;
+  for (size_t i = 0; i + 1 < n; ++i) {
+    double x1 = xs[i], y1 = ys[i], x2 = xs[i + 1], y2 = ys[i + 1];
+    if (!finite({x1, y1, x2, y2}, DrawKind::Line, QString())) continue;
+    if (!clipFar(x1, y1, x2, y2)) continue;
+    record(makeOp(DrawKind::Line, x1, y1, x2, y2));
+    if (!dashed_) {
+      lines.emplace_back(x1, y1, x2, y2);
+      continue;
+    }
+    const double length = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+    double at = 0;
+    while (at < length) {
+      const double inPeriod = std::fmod(phase + at, period);
+      const double step = inPeriod < on ? on - inPeriod : period - inPeriod;
+      const double end = std::min(length, at + step);
+      if (inPeriod < on && length > 0)
+        lines.emplace_back(x1 + (x2 - x1) * at / length, y1 + (y2 - y1) * at / length,
+                           x1 + (x2 - x1) * end / length, y1 + (y2 - y1) * end / length);
+      at = end;
+    }
+    phase = std::fmod(phase + length, period);
+  }
+  if (painter_ != nullptr && !lines.empty()) {
+    if (dashed_) {
+      // The pieces are drawn solid with the current pen.
+      QPen pen = painter_->pen();
+      pen.setStyle(Qt::SolidLine);
+      pen.setCapStyle(Qt::FlatCap);
+      painter_->save();
+      painter_->setPen(pen);
+      painter_->drawLines(lines.data(), static_cast<int>(lines.size()));
+      painter_->restore();
+    } else {
+      painter_->drawLines(lines.data(), static_cast<int>(lines.size()));
+    }
+  }
+}
+
 void Graphics::drawText(const QString& text, double x, double y) {
   if (text.isEmpty()) return;
   if (!finite({x, y}, DrawKind::Text, text)) return;
@@ -178,26 +230,20 @@ void Graphics::drawText(const QString& text, double x, double y) {
   if (painter_ != nullptr) painter_->drawText(QPointF(x, y), text);
 }
 
-double Graphics::textWidth(const QString& text) const {
-  const QFont font = currentFont();
-  if (painter_ != nullptr && painter_->device() != nullptr)
-    return QFontMetricsF(font, painter_->device()).horizontalAdvance(text);
-  return QFontMetricsF(font).horizontalAdvance(text);
+const QFontMetricsF& Graphics::metrics() const {
+  if (!metrics_) {
+    const QFont font = currentFont();
+    if (painter_ != nullptr && painter_->device() != nullptr) metrics_.emplace(font, painter_->device());
+    else metrics_.emplace(font);
+  }
+  return *metrics_;
 }
 
-double Graphics::textHeight() const {
-  const QFont font = currentFont();
-  if (painter_ != nullptr && painter_->device() != nullptr)
-    return QFontMetricsF(font, painter_->device()).height();
-  return QFontMetricsF(font).height();
-}
+double Graphics::textWidth(const QString& text) const { return metrics().horizontalAdvance(text); }
 
-double Graphics::fontAscent() const {
-  const QFont font = currentFont();
-  if (painter_ != nullptr && painter_->device() != nullptr)
-    return QFontMetricsF(font, painter_->device()).ascent();
-  return QFontMetricsF(font).ascent();
-}
+double Graphics::textHeight() const { return metrics().height(); }
+
+double Graphics::fontAscent() const { return metrics().ascent(); }
 
 void Graphics::fillRectangle(double x, double y, double w, double h) {
   if (!finite({x, y, w, h}, DrawKind::Rect, QString())) return;

@@ -4,9 +4,11 @@
 // each call, so tests can check what was drawn, where and in which colour.
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/color.h"
@@ -70,6 +72,9 @@ class Graphics {
   void setDashed(bool on);
 
   void drawLine(double x1, double y1, double x2, double y2);
+  // Connected lines through the points, stroked in one go (much faster than
+  // single segments for long curves). Recorded as one Line per segment.
+  void drawPolyline(const std::vector<double>& xs, const std::vector<double>& ys);
   // Text with its left end at x and its baseline at y.
   void drawText(const QString& text, double x, double y);
   double textWidth(const QString& text) const;
@@ -97,6 +102,9 @@ class Graphics {
   void applyPen();
   void applyFont();
   bool finite(std::initializer_list<double> values, DrawKind kind, const QString& text);
+  // Metrics of the current font, built once per font change: text is
+  // measured thousands of times per plot.
+  const QFontMetricsF& metrics() const;
 
   QPainter* painter_ = nullptr;
   double width_ = 0;
@@ -110,6 +118,7 @@ class Graphics {
   bool italic_ = false;
   bool recording_ = false;
   std::vector<DrawOp> ops_;
+  mutable std::optional<QFontMetricsF> metrics_;
 };
 
 // A 32-bit picture with its own drawing context.

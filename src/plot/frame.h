@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "state/module1.h"
+
 namespace platform {
 class Graphics;
 }
@@ -11,9 +13,15 @@ class Graphics;
 namespace Module1 {
 
 // Canvas x of the plot-box fraction u (0 left edge, 1 right edge).
-float xw(float u);
+inline float xw(float u) {
+  return static_cast<float>(static_cast<double>(x0) + 2.0 * bord +
+                            static_cast<double>(u) * (canvaswidth - static_cast<double>(bord) * ibord));
+}
 // Canvas y of the plot-box fraction v (0 top edge, 1 bottom edge).
-float yh(float v);
+inline float yh(float v) {
+  return static_cast<float>(static_cast<double>(y0) + 1.25 * bord +
+                            static_cast<double>(v) * (canvasheight - 3.0 * bord));
+}
 
 // Frame and x axis, then the y side (axes2), the plot title and the Solve
 // result. Every renderer calls it exactly once per drawing.

@@ -40,7 +40,11 @@ PlotCanvas::PlotCanvas(QWidget* parent) : QWidget(parent) {
 
 void PlotCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing, true);
+  // Curves are drawn without antialiasing on screen: every paint, resize and
+  // Apply redraws every curve, and antialiased wide lines cost Qt about
+  // three times as much, too slow for 20 series at the finest resolution.
+  // Pictures, PDF pages and printed pages are antialiased.
+  painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   platform::Graphics g(&painter, width(), height());
   Window1::instance()->paintPlot(g);

@@ -1,0 +1,199 @@
+// The y side of fraction, potential, current and concentration plots, chosen
+// by the plot type: rotated titles of the precipitation titrations, range
+// scales, species legends and fraction scales.
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/graphics.h"
+#include "platform/numtext.h"
+#include "plot/axes_parts.h"
+#include "plot/frame.h"
+#include "state/module1.h"
+
+namespace Module1 {
+
+namespace {
+
+using plot::frame::kInk;
+
+// Rotation of the y titles: they read upwards.
+constexpr double kUpwards = -1.570795;
+
+bool isRangeType(int type) {
+  return type == 33 || type == 34 || type == 35 || type == 36 || type == 39 || type == 40;
+}
+
+// Number of intervals of a voltammogram's current scale: r in microamperes
+// reduced by tenths below 26, small counts doubled.
+long currentIntervals(float r) {
+  const double micro = std::trunc(static_cast<double>(r) * 1000000.0);
+  if (!std::isfinite(micro) || micro < 1 || micro > 1e15) return 0;
+  long n = static_cast<long>(micro);
+  while (n >= 26) n /= 10;
+  if (n <= 5) n *= 2;
+  return n;
+}
+
+void precipitationTitles(platform::Graphics& g, platform::TextShape& shape,
+                         const QString& ytitle, const QString& y2title) {
+  const double ascent = g.fontAscent();
+  if (ititrant == 1) {
+    shape.text = ytitle;
+    shape.x = x0 + ascent;
+    g.drawObject(shape, 0, 0);
+  }
+  // With both curves of type 23 the analyte title takes the analyte curve's blue.
+  if (ititrant + ianalyte == 2 && itype == 23) shape.fillColor = platform::RGB(0, 0, 255);
+  if (ianalyte == 1) {
+    shape.text = y2title;
+    shape.x = x0 + g.textHeight() + ascent;
+    g.drawObject(shape, 0, 0);
+  }
+  shape.fillColor = kInk;
+}
+
+// Right-margin legend of the redox, Frost, voltammetry and Pourbaix plots:
+// non-empty species names right-aligned against the canvas edge, at most 20
+// rows.
+void rightSpeciesLegend(platform::Graphics& g) {
+  const double th = g.textHeight();
+  const double right = plot::frame::canvasRight();
+  int last = 10;
+  if (itype == 35) last = 8;
+  if (itype == 39) last = nK(1);
+  int offset = 0;
+  int skipped = 0;
+  for (int i = 1; i <= no && i <= speciesname.upper(1); ++i) {
+    for (int j = 0; j <= last; ++j) {
+      const QString name = j <= speciesname.upper(0) ? speciesname(j, i) : QString();
+      const int row = j - skipped + offset;
+      if (name.isEmpty() || row >= 20) {
+        ++skipped;
+        continue;
+      }
+      g.setDrawingColor(kolorAt(std::abs(j - skipped)));
+      subscript(g, name, static_cast<float>(right - g.textWidth(name + QStringLiteral(" "))),
+                static_cast<float>(yh(0) + th * 1.5 * (row + 0.5)));
+    }
+    offset += last + 1;
+  }
+}
+
+void rangeScale(platform::Graphics& g, platform::TextShape& shape, const QString& ytitle,
+                float miny, float maxy, const QString& y2title) {
+  const int t = plot::frame::tickLength();
+  const float r = maxy - miny;
+  long n = 10;
+  bool plainTitle = true;
+  if (itype == 35 || itype == 39) {
+    const double halves = std::trunc(2.0 * r);
+    n = std::isfinite(halves) && std::fabs(halves) <= plot::frame::kMaxTicks
+            ? static_cast<long>(halves)
+            : 0;
+  } else if (itype == 36 && ytitle.startsWith(QLatin1Char('i'), Qt::CaseInsensitive)) {
+    n = currentIntervals(r);
+    plainTitle = false;
+    shape.text = IUPAC == 0 ? QStringLiteral("Reduction Current, mA")
+                            : QStringLiteral("Oxidation Current, mA");
+    shape.x = x0 + g.fontAscent();
+    g.drawObject(shape, 0, 0);
+  }
+  if (plainTitle)
+    g.drawText(QStringLiteral(" ") + ytitle, x0, yh(0.45f) + 0.25 * g.textHeight());
+
+  // No intervals (an empty range): the scale has nothing to divide.
+  if (n > 0 && std::isfinite(r)) {
+    const double th = g.textHeight();
+    for (long k = 0; k <= n; ++k) {
+      const double y = yh(static_cast<float>(k) / static_cast<float>(n));
+      g.drawLine(xw(0), y, xw(0) + t, y);
+      if (itype != 34) g.drawLine(xw(1), y, xw(1) - t, y);
+      const double value = maxy - static_cast<double>(k) * r / static_cast<double>(n);
+      const QString label = platform::Str(platform::Round(value * 1000.0) / 1000.0);
+      g.drawText(label, xw(0) - g.textWidth(label + QStringLiteral(" ")), y + 0.25 * th);
+    }
+  }
+
+  if (ibord < 4) return;
+
+  if (no == 1) {
+    plot::frame::setFontSize(g, textfontsize - 2);
+    subscript(g, y2title,
+              static_cast<float>(plot::frame::canvasRight() -
+                                 g.textWidth(y2title + QStringLiteral(" "))),
+              static_cast<float>(yh(0.5f) + 0.25 * g.textHeight()));
+    plot::frame::setFontSize(g, textfontsize);
+  }
+  rightSpeciesLegend(g);
+  g.setDrawingColor(kInk);
+  if (itype == 35 || itype == 39) return;
+  plot::frame::rightFractionScale(g);
+}
+
+// Distribution plots of the master-ion and redox families: rotated title and
+// the species names beside the box.
+void speciesFractionAxis(platform::Graphics& g, platform::TextShape& shape, const QString& ytitle) {
+  shape.text = ytitle;
+  shape.x = x0 + g.fontAscent();
+  g.drawObject(shape, 0, 0);
+
+  const double th = g.textHeight();
+  int offset = 0;
+  for (int i = 1; i <= no && i <= nK.upper(); ++i) {
+    for (int j = 0; j <= nK(i); ++j) {
+      g.setDrawingColor(kolorAt(j));
+      const QString name = j <= speciesname.upper(0) ? speciesname(j, i) : QString();
+      subscript(g, QStringLiteral(" ") + name, xw(1),
+                static_cast<float>(yh(0) + th * (1.5 * (j + offset) + 1)));
+    }
+    offset += nK(i) + 2;
+  }
+  plot::frame::leftFractionScale(g);
+}
+
+// Acid-base and metal-ligand distribution plots: the y title with an index
+// per species, in the species' colours, then the fraction scale.
+void indexedFractionAxis(platform::Graphics& g, const QString& ytitle) {
+  const double th = g.textHeight();
+  const int last = (no >= 0 && no <= nK.upper()) ? nK(no) : -1;
+  for (int j = 0; j <= last; ++j) {
+    g.setDrawingColor(kolorAt(j));
+    subscript(g, QStringLiteral(" ") + ytitle + platform::Str(j), x0,
+              static_cast<float>(yh(0.5f) + th * (2 * j + 0.25 - last)));
+  }
+  // The metal bound to a buffer or second ligand: only the metal-ligand
+  // family has one.
+  if (itype >= 11 && itype <= 19 && last >= 0 && F0prime(no) > 1) {
+    g.setDrawingColor(kInk);
+    const int J = last + 1;
+    subscript(g, QStringLiteral(" ") + ytitle, x0,
+              static_cast<float>(yh(0.5f) + th * (2 * J + 0.25 - last)));
+  }
+  plot::frame::leftFractionScale(g);
+}
+
+}  // namespace
+
+void axes3(platform::Graphics& g, const QString& xtitle, const QString& ytitle, float minx,
+           float maxx, float miny, float maxy, const QString& y2title) {
+  platform::TextShape shape;
+  shape.fontName = g.fontName();
+  shape.fontSize = g.fontSize();
+  shape.y = yh(0.5f);
+  shape.rotation = kUpwards;
+  shape.fillColor = kInk;
+
+  plot::frame::traceFrameCall("axes3", xtitle, ytitle, minx, maxx, miny, maxy, y2title);
+
+  if (itype == 23 || itype == 24)
+    precipitationTitles(g, shape, ytitle, y2title);
+  else if (isRangeType(itype))
+    rangeScale(g, shape, ytitle, miny, maxy, y2title);
+  else if (itype >= 21 && itype <= 40)
+    speciesFractionAxis(g, shape, ytitle);
+  else
+    indexedFractionAxis(g, ytitle);
+}
+
+}  // namespace Module1

@@ -1,0 +1,53 @@
+#pragma once
+// Pieces shared by the frame routines (axes, axes2, axes3, axes4, indicator).
+// Internal to src/plot/.
+
+#include <QString>
+
+#include "platform/color.h"
+
+namespace platform {
+class Graphics;
+}
+
+namespace plot::frame {
+
+// Frame, ticks, titles and single curves are drawn in this near-black.
+constexpr platform::Color kInk = platform::RGB(1, 1, 1);
+
+// Far more ticks than any readable axis has: a range that would need more is
+// nonsense input, and its ticks are left out rather than drawn for minutes.
+constexpr int kMaxTicks = 5000;
+
+// Tick length in pixels: trunc(5 * pf).
+int tickLength();
+
+// The frame's pen width: linethickness * pf * 0.5.
+double framePen();
+
+// Sets a font size; a size below 1 cannot be drawn and becomes 1.
+void setFontSize(platform::Graphics& g, double size);
+
+// Right end of the drawing area that the plot box sits in.
+double canvasRight();
+
+// "Tracking on: Module1.<routine>, " followed by the eight frame arguments,
+// written only while track is on.
+void traceFrameCall(const char* routine, const QString& xtitle, const QString& ytitle,
+                    float minx, float maxx, float miny, float maxy, const QString& y2title);
+
+// Fraction scale 1.0 (top) .. 0.0 (bottom) against the inside of the box's
+// right edge, labels " 1.0" .. " 0.0" just right of the edge.
+void rightFractionScale(platform::Graphics& g);
+
+// Fraction scale 1.0 .. 0.0 on the left with ticks on both edges.
+void leftFractionScale(platform::Graphics& g);
+
+// The last steps of every frame: the plot title of the family and the Solve
+// result (marker line with its value, or the solver's message).
+void titleAndMarker(platform::Graphics& g);
+
+// Slot of mytitle for a plot type, -1 when the type has no title.
+int titleSlot(int type);
+
+}  // namespace plot::frame

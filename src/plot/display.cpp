@@ -1,0 +1,655 @@
+#include "plot/display.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "chem/davies.h"
+#include "chem/fractions.h"
+#include "chem/species.h"
+#include "chem/titration.h"
+#include "platform/graphics.h"
+#include "platform/numtext.h"
+#include "platform/system.h"
+#include "plot/curve.h"
+#include "plot/frame.h"
+#include "state/module1.h"
+
+namespace Module1 {
+
+namespace {
+
+using platform::Graphics;
+using platform::RGB;
+
+constexpr double kLn10 = 2.302585092994046;
+constexpr int kTopPH = 14;
+
+// [H+] of sweep step k (pH = k / t), as the single-precision value the
+// fraction routine takes; exactly 1 at k = 0. The values depend only on k
+// and t, so they are worked out once per resolution, not on every paint.
+float hydrogen(int k, int t) {
+  static int tableSteps = 0;
+  static std::vector<float> table;
+  constexpr int kFirst = -20;  // the distribution sweep may start at pH -1 (t at most 20)
+  if (tableSteps != t) {
+    table.clear();
+    for (int i = kFirst; i <= kTopPH * t; ++i)
+      table.push_back(i == 0 ? 1.0f : static_cast<float>(std::pow(10.0, -static_cast<double>(i) / t)));
+    tableSteps = t;
+  }
+  const int index = k - kFirst;
+  if (index >= 0 && index < static_cast<int>(table.size())) return table[static_cast<size_t>(index)];
+  return k == 0 ? 1.0f : static_cast<float>(std::pow(10.0, -static_cast<double>(k) / t));
+}
+
+// log10 of a concentration for the log plots: 0 for 0 (such a species lies
+// on log C = 0, as Module1::log10 has it), NaN for a negative value.
+inline double logC(double c) { return c == 0 || std::isnan(c) ? 0.0 : std::log10(c); }
+
+// Corrected water constant of the series whose coefficients f holds now.
+double waterConstant(int series) {
+  const double f1 = f(1);
+  return Kw(series) / (f1 * f1);
+}
+
+// Restores the given globals when a drawing ends, however it ends.
+template <typename F>
+struct ScopeExit {
+  F f;
+  ~ScopeExit() { f(); }
+};
+template <typename F>
+ScopeExit(F) -> ScopeExit<F>;
+
+// A segment in plot-box fractions, cut where it leaves the box through the
+// bottom edge (v > 1); nothing is cut at the top. Used by log-concentration
+// curves, whose concentrations below the last decade fall off the plot.
+void lineClippedBottom(plot::Curve& g, double u0, double v0, double u1, double v1) {
+  if (!std::isfinite(u0) || !std::isfinite(v0) || !std::isfinite(u1) || !std::isfinite(v1)) return;
+  if (v0 > 1 && v1 > 1) return;
+  if (v0 > 1 || v1 > 1) {
+    const double t = (1 - v0) / (v1 - v0);
+    const double uc = u0 + t * (u1 - u0);
+    if (v0 > 1) {
+      u0 = uc;
+      v0 = 1;
+    } else {
+      u1 = uc;
+      v1 = 1;
+    }
+  }
+  g.segment(xw(static_cast<float>(u0)), yh(static_cast<float>(v0)), xw(static_cast<float>(u1)),
+            yh(static_cast<float>(v1)));
+}
+
+// The same for the rotated log-concentration half of type 10: the log axis
+// runs along u, cut at its far (right) edge.
+void lineClippedRight(plot::Curve& g, double u0, double v0, double u1, double v1) {
+  if (!std::isfinite(u0) || !std::isfinite(v0) || !std::isfinite(u1) || !std::isfinite(v1)) return;
+  if (u0 > 1 && u1 > 1) return;
+  if (u0 > 1 || u1 > 1) {
+    const double t = (1 - u0) / (u1 - u0);
+    const double vc = v0 + t * (v1 - v0);
+    if (u0 > 1) {
+      u0 = 1;
+      v0 = vc;
+    } else {
+      u1 = 1;
+      v1 = vc;
+    }
+  }
+  g.segment(xw(static_cast<float>(u0)), yh(static_cast<float>(v0)), xw(static_cast<float>(u1)),
+            yh(static_cast<float>(v1)));
+}
+
+// Titration segment rule: drawn only when one end lies strictly inside
+// (0, maxX); an end outside is moved along the segment onto the range.
+// Returns false when nothing is drawn; the ends are updated either way.
+bool clipTitration(double& xa, double& ya, double& xb, double& yb, double maxX) {
+  const bool inside = (xa > 0 && xa < maxX) || (xb > 0 && xb < maxX);
+  if (!inside) return false;
+  const double m = (xb != xa) ? (yb - ya) / (xb - xa) : 0.0;
+  if (xa < 0 && xb < maxX) {
+    ya = ya + (0 - xa) * m;
+    xa = 0;
+  } else if (xa > 0 && xb > maxX) {
+    yb = ya + (maxX - xa) * m;
+    xb = maxX;
+  } else if (xb < 0 && xa < maxX) {
+    yb = ya + (0 - xa) * m;
+    xb = 0;
+  } else if (xb > 0 && xa > maxX) {
+    ya = ya + (maxX - xa) * m;
+    xa = maxX;
+  }
+  return true;
+}
+
+// Buffer capacity terms of one series at the fractions a() that alpha left:
+// C (sum j^2 a_j - (sum j a_j)^2).
+double bufferTerm(int series, double conc) {
+  double s1 = 0, s2 = 0;
+  for (int j = 0; j <= nK(series); ++j) {
+    s1 += j * a(j);
+    s2 += static_cast<double>(j) * j * a(j);
+  }
+  return conc * (s2 - s1 * s1);
+}
+
+// Rounds the largest buffer capacity up to two decimals: the top of the scale.
+double bufferScaleTop(double largest) {
+  if (!(largest > 0) || !std::isfinite(largest)) return 1.0;
+  return std::max(0.01, std::ceil(largest * 100.0 - 1e-9) / 100.0);
+}
+
+QString bufferScaleLabel(double top) { return platform::Str(static_cast<float>(top)); }
+
+// A point of a drawn curve, in data units.
+struct Point {
+  double x;
+  double y;
+  bool valid;
+};
+
+// Draws a polyline of data points on the given linear scales; invalid
+// points break it.
+void drawPolyline(Graphics& g, platform::Color colour, const std::vector<Point>& pts, double minX,
+                  double maxX, double topY) {
+  plot::Curve curve(colour);
+  for (size_t i = 1; i < pts.size(); ++i) {
+    const Point& p = pts[i - 1];
+    const Point& q = pts[i];
+    if (!p.valid || !q.valid) continue;
+    curve.segment(xw(static_cast<float>((p.x - minX) / (maxX - minX))),
+                  yh(static_cast<float>(1 - p.y / topY)),
+                  xw(static_cast<float>((q.x - minX) / (maxX - minX))),
+                  yh(static_cast<float>(1 - q.y / topY)));
+  }
+  curve.flush(g);
+}
+
+// Species label of the log-concentration plots: the name of species i of a
+// series, in its colour, just above the curve where its fraction is largest.
+void speciesLabel(Graphics& g, int series, int i, double x, double y) {
+  const QString label = chem::acidSpeciesName(nK(series) - i, chargeH(series) - i);
+  if (label.isEmpty() || !std::isfinite(x) || !std::isfinite(y)) return;
+  g.setDrawingColor(kolorAt(i));
+  // Centred on the point, but kept inside the box, clear of the axis labels.
+  const double w = g.textWidth(label);
+  const double left = std::clamp(x - 0.5 * w, static_cast<double>(xw(0)) + 0.5 * g.textWidth(QStringLiteral("W")),
+                                 std::max(static_cast<double>(xw(1)) - w, static_cast<double>(xw(0))));
+  subscript(g, label, static_cast<float>(left), static_cast<float>(y - 0.3 * g.textHeight()));
+}
+
+int stepsPerUnit() { return 4 * ires + 4; }
+
+// ---------------------------------------------------------------- distribution
+
+void distribution(Graphics& g) {
+  const int t = stepsPerUnit();
+  const int type = itype;
+  minx = iscale >= 1 ? -1.0f : 0.0f;
+  maxx = kTopPH;
+  miny = 0;
+  maxy = 1;
+  const double span = static_cast<double>(maxx) - minx;
+  const int kStart = static_cast<int>(std::trunc(minx * t));
+  const int kEnd = static_cast<int>(maxx) * t;
+  std::vector<double> prev(7, 0.0);
+  std::vector<plot::Curve> curves;
+  for (int i = 0; i <= 6; ++i) curves.emplace_back(kolorAt(i));
+  for (int j = 1; j <= no; ++j) {
+    if (type != 5) davies(j);
+    double xPrev = 0;
+    for (int k = kStart; k <= kEnd; ++k) {
+      const double x = static_cast<double>(k) / t;
+      alpha(hydrogen(k, t), j);
+      if (k > kStart) {
+        for (int i = 0; i <= nK(j); ++i)
+          curves[i].segment(xw(static_cast<float>((xPrev - minx) / span)), yh(static_cast<float>(1 - prev[i])),
+                            xw(static_cast<float>((x - minx) / span)), yh(static_cast<float>(1 - a(i))));
+      }
+      for (int i = 0; i <= nK(j); ++i) prev[i] = a(i);
+      xPrev = x;
+    }
+    for (plot::Curve& c : curves) c.flush(g);
+  }
+}
+
+// ------------------------------------------------------------ log concentration
+
+void logConcentration(Graphics& g) {
+  const int t = stepsPerUnit();
+  const int type = itype;
+  const bool waterLines = type != 2 || iKw == 1;
+  minx = 0;
+  maxx = kTopPH;
+  miny = 0;
+  maxy = iscale < 1 ? 9.0f : 5.0f;
+  const int kEnd = kTopPH * t;
+  auto v = [](double c) { return -logC(c) / maxy; };
+  std::array<double, 7> prev{};
+  std::vector<plot::Curve> curves;
+  for (int i = 0; i <= 6; ++i) curves.emplace_back(kolorAt(i));
+  plot::Curve hLine(RGB(1, 1, 1)), ohLine(RGB(1, 1, 1));
+  for (int j = 1; j <= no; ++j) {
+    if (type != 6) davies(j);
+    const double kw = waterConstant(j);
+    std::vector<double> best(7, -1.0), bestX(7, 0.0), bestV(7, 0.0);
+    double hPrev = 0, ohPrev = 0, xPrev = 0;
+    for (int k = 0; k <= kEnd; ++k) {
+      const double x = static_cast<double>(k) / t;
+      const float h = hydrogen(k, t);
+      alpha(h, j);
+      std::array<double, 7> now{};
+      for (int i = 0; i <= nK(j); ++i) {
+        now[i] = v(static_cast<double>(C(j)) * a(i));
+        if (a(i) > best[i]) {
+          best[i] = a(i);
+          bestX[i] = x;
+          bestV[i] = now[i];
+        }
+      }
+      const double hv = v(h), ohv = v(kw / h);
+      if (k > 0) {
+        for (int i = 0; i <= nK(j); ++i) lineClippedBottom(curves[i], xPrev / maxx, prev[i], x / maxx, now[i]);
+        if (waterLines) {
+          lineClippedBottom(hLine, xPrev / maxx, hPrev, x / maxx, hv);
+          lineClippedBottom(ohLine, xPrev / maxx, ohPrev, x / maxx, ohv);
+        }
+      }
+      prev = now;
+      hPrev = hv;
+      ohPrev = ohv;
+      xPrev = x;
+    }
+    for (plot::Curve& c : curves) c.flush(g);
+    hLine.flush(g);
+    ohLine.flush(g);
+    for (int i = 0; i <= nK(j) && C(j) > 0; ++i)
+      if (bestV[i] >= 0 && bestV[i] <= 1)
+        speciesLabel(g, j, i, xw(static_cast<float>(bestX[i] / maxx)), yh(static_cast<float>(bestV[i])));
+  }
+}
+
+// Buffer capacity against pH for the distribution and log types: one curve
+// per series, or one summed curve for the mixture of the pH solve types.
+void bufferAgainstPH(Graphics& g, QString* maxlabel) {
+  const int t = stepsPerUnit();
+  const int type = itype;
+  const bool mixture = type == 5 || type == 6;
+  const int kEnd = kTopPH * t;
+  std::vector<std::vector<Point>> curves;
+  double largest = 0;
+  const int curvesWanted = mixture ? 1 : no;
+  for (int c = 1; c <= curvesWanted; ++c) {
+    std::vector<Point> pts;
+    // The mixture keeps the coefficients of series no for every series.
+    davies(mixture ? no : c);
+    const double kw = waterConstant(mixture ? no : c);
+    for (int k = 0; k <= kEnd; ++k) {
+      const float h = hydrogen(k, t);
+      double beta = h + kw / h;
+      if (mixture) {
+        for (int j = 1; j <= no; ++j) {
+          alpha(h, j);
+          beta += bufferTerm(j, C(j));
+        }
+      } else {
+        alpha(h, c);
+        beta += bufferTerm(c, C(c));
+      }
+      beta *= kLn10;
+      const double x = static_cast<double>(k) / t;
+      const bool shown = std::isfinite(beta) && x >= minx && x <= maxx;
+      pts.push_back({x, beta, shown});
+      if (shown) largest = std::max(largest, beta);
+    }
+    curves.push_back(std::move(pts));
+  }
+  const double top = bufferScaleTop(largest);
+  *maxlabel = bufferScaleLabel(top);
+  g.setDashed(true);
+  for (size_t c = 0; c < curves.size(); ++c)
+    drawPolyline(g, no > 1 && !mixture ? kolorAt(static_cast<int>(c)) : RGB(1, 1, 1), curves[c], minx,
+                 maxx, top);
+  g.setDashed(false);
+}
+
+// ------------------------------------------------------------------- titration
+
+struct TitrationPointData {
+  double x;       // fraction titrated or mL
+  double pH;
+  double conc;    // analyte concentration at this point (diluted)
+  bool valid;
+  std::array<double, 7> fractions;
+  double beta;
+};
+
+// The amount titrated at each swept pH, from the charge balance in closed
+// form: phi = (nH - D/C0) / (ab + D/B) with D = [H+] - Kw'/[H+].
+std::vector<TitrationPointData> titrationPoints(int series, bool withWater) {
+  const int t = stepsPerUnit();
+  const int kEnd = kTopPH * t;
+  const double c0 = C(series), b = B(series);
+  const double abSign = ab(series) == 1 ? 1.0 : -1.0;
+  const double kw = waterConstant(series);
+  std::vector<TitrationPointData> pts;
+  pts.reserve(static_cast<size_t>(kEnd) + 1);
+  for (int k = 0; k <= kEnd; ++k) {
+    const float h = hydrogen(k, t);
+    alpha(h, series);
+    TitrationPointData p{};
+    p.pH = static_cast<double>(k) / t;
+    const double phi = chem::fractionTitrated(nH(series), h, kw, c0, b, abSign, withWater);
+    p.x = imL == 1 ? mL(series) * phi * c0 / b : phi;
+    p.valid = std::isfinite(phi) && std::isfinite(p.x);
+    p.conc = chem::dilutedAnalyte(c0, b, phi);
+    for (int j = 0; j <= nK(series); ++j) p.fractions[static_cast<size_t>(j)] = a(j);
+    const double bufferConc = imL == 1 ? p.conc : c0;
+    p.beta = kLn10 * (h + kw / h + bufferTerm(series, bufferConc));
+    pts.push_back(std::move(p));
+  }
+  return pts;
+}
+
+// The titration points of each series, shared by the two halves of type 10
+// so they are computed once per drawing.
+using TitrationCache = std::vector<std::vector<TitrationPointData>>;
+
+const std::vector<TitrationPointData>& cachedPoints(TitrationCache* cache, int series, bool withWater,
+                                                     std::vector<TitrationPointData>& local) {
+  if (cache == nullptr) {
+    local = titrationPoints(series, withWater);
+    return local;
+  }
+  if (cache->size() <= static_cast<size_t>(series)) cache->resize(static_cast<size_t>(series) + 1);
+  std::vector<TitrationPointData>& slot = (*cache)[static_cast<size_t>(series)];
+  if (slot.empty()) slot = titrationPoints(series, withWater);
+  return slot;
+}
+
+// x range of the titration plots: one equivalent beyond the last proton of
+// the most protic series, or its volume.
+float titrationRange() {
+  double range = 0;
+  if (imL == 1) {
+    for (int i = 1; i <= no; ++i) {
+      if (B(i) <= 0 || C(i) <= 0) continue;
+      range = std::max(range, (nK(i) + 1.0) * mL(i) * C(i) / B(i));
+    }
+    if (!(range > 0) || !std::isfinite(range)) range = 1;
+  } else {
+    for (int i = 1; i <= no; ++i) range = std::max(range, nK(i) + 1.0);
+    range = std::max(range, 2.0);
+  }
+  return static_cast<float>(range);
+}
+
+// Copies series 1 into series 1..15 at stepped concentrations: the stacked
+// family of titrations, most concentrated first.
+void stackSeries() {
+  no = 15;
+  for (int k = 1; k <= 15; ++k) {
+    if (k > 1) {
+      for (int j = 1; j <= 6; ++j) Ka(j, k) = Ka(j, 1);
+      Kw(k) = Kw(1);
+      nK(k) = nK(1);
+      chargeH(k) = chargeH(1);
+      counter(k) = counter(1);
+      ab(k) = ab(1);
+      mL(k) = mL(1);
+      iDavies(k) = iDavies(1);
+      ionicstrength(k) = ionicstrength(1);
+      Kalog(k) = Kalog(1);
+    }
+    const float conc = static_cast<float>(std::pow(10.0, 0.5 - 0.5 * (k - 1)));
+    C(k) = conc;
+    B(k) = conc;
+  }
+}
+
+// Titration curves of types 3, 4, 9 and the right half of 10. Returns the
+// buffer-capacity label when the buffer capacity is drawn.
+void titration(Graphics& g, QString* maxlabel, TitrationCache* cache = nullptr) {
+  const int type = itype;
+  minx = 0;
+  miny = 0;
+  maxy = kTopPH;
+  maxx = titrationRange();
+  const double range = maxx;
+  const bool withWater = !(type == 10 && iKw == 0);
+
+  std::vector<std::vector<Point>> buffers;
+  double largestBeta = 0;
+  std::vector<double> q(8, 0.0);
+  for (int i = 1; i <= no; ++i) {
+    davies(i);
+    if (C(i) <= 0 || B(i) <= 0) continue;
+    const platform::Color colour = no == 1 ? RGB(1, 1, 1) : kolorAt(i - 1);
+    if (type == 9) {
+      const QString key = platform::Format(C(i), QStringLiteral("#.00e")) + QStringLiteral(" M   ");
+      g.setDrawingColor(colour);
+      g.drawText(key, xw(1) - g.textWidth(key), yh(1) - i * g.textHeight());
+    }
+    std::vector<TitrationPointData> local;
+    const std::vector<TitrationPointData>& pts = cachedPoints(cache, i, withWater, local);
+    plot::Curve curve(colour);
+    std::vector<plot::Curve> fractionCurves;
+    for (int j = 0; j <= 6; ++j) fractionCurves.emplace_back(kolorAt(j));
+    std::vector<Point> buffer;
+    bool havePrev = false;
+    double xa = 0, ya = 0;
+    for (const TitrationPointData& p : pts) {
+      if (!p.valid) {
+        havePrev = false;
+        continue;
+      }
+      double xb = p.x, yb = p.pH;
+      if (havePrev) {
+        double cxa = xa, cya = ya, cxb = xb, cyb = yb;
+        if (clipTitration(cxa, cya, cxb, cyb, range)) {
+          // Each curve keeps its own colour: the fractions of type 4 are
+          // separate curves, not colour changes along the titration curve.
+          curve.segment(xw(static_cast<float>(cxa / range)), yh(static_cast<float>(1 - cya / maxy)),
+                        xw(static_cast<float>(cxb / range)), yh(static_cast<float>(1 - cyb / maxy)));
+          if (type == 4) {
+            for (int j = 0; j <= nK(i); ++j)
+              fractionCurves[static_cast<size_t>(j)].segment(
+                  xw(static_cast<float>(cxa / range)), yh(static_cast<float>(1 - q[j])),
+                  xw(static_cast<float>(cxb / range)),
+                  yh(static_cast<float>(1 - p.fractions[static_cast<size_t>(j)])));
+          }
+          if (std::isfinite(p.beta)) {
+            buffer.push_back({cxb, p.beta, true});
+            largestBeta = std::max(largestBeta, p.beta);
+          }
+        } else if (!buffer.empty() && buffer.back().valid) {
+          buffer.push_back({0, 0, false});
+        }
+        xa = cxb;
+        ya = cyb;
+      } else {
+        xa = xb;
+        ya = yb;
+      }
+      havePrev = true;
+      for (int j = 0; j <= nK(i); ++j) q[j] = p.fractions[static_cast<size_t>(j)];
+    }
+    curve.flush(g);
+    for (plot::Curve& c : fractionCurves) c.flush(g);
+    buffers.push_back(std::move(buffer));
+  }
+
+  if (ibuffercap == 1 && maxlabel != nullptr) {
+    const double top = type == 9 ? 3.0 : bufferScaleTop(largestBeta);
+    *maxlabel = type == 9 ? QStringLiteral("3.00") : bufferScaleLabel(top);
+    g.setDashed(true);
+    int series = 0;
+    for (const std::vector<Point>& b : buffers) {
+      drawPolyline(g, no > 1 ? kolorAt(series) : RGB(1, 1, 1), b, 0, range, top);
+      ++series;
+    }
+    g.setDashed(false);
+  }
+}
+
+// The rotated log-concentration half of type 10: log C across, pH up,
+// concentrations of the analyte diluted at each point of the titration.
+void rotatedLogHalf(Graphics& g, TitrationCache* cache) {
+  const double decades = iscale >= 1 ? 5.0 : 9.0;
+  const float titrationMax = titrationRange();
+  const bool water = iKw == 1;
+  minx = 0;
+  maxx = static_cast<float>(decades);
+  miny = 0;
+  maxy = kTopPH;
+  auto u = [decades](double c) { return -logC(c) / decades; };
+  for (int i = 1; i <= no; ++i) {
+    davies(i);
+    if (C(i) <= 0 || B(i) <= 0) continue;
+    const double kw = waterConstant(i);
+    std::vector<TitrationPointData> local;
+    const std::vector<TitrationPointData>& pts = cachedPoints(cache, i, water, local);
+    std::vector<plot::Curve> curves;
+    for (int j = 0; j <= 6; ++j) curves.emplace_back(kolorAt(j));
+    plot::Curve hLine(RGB(1, 1, 1)), ohLine(RGB(1, 1, 1));
+    std::vector<double> best(7, -1.0), bestU(7, 0.0), bestV(7, 0.0);
+    const TitrationPointData* prev = nullptr;
+    for (const TitrationPointData& p : pts) {
+      // Only the part of the titration that the other half shows.
+      const bool shown = p.valid && p.x >= 0 && p.x <= titrationMax && p.conc > 0 &&
+                         std::isfinite(p.conc);
+      if (!shown) {
+        prev = nullptr;
+        continue;
+      }
+      const double v = 1 - p.pH / kTopPH;
+      for (int j = 0; j <= nK(i); ++j) {
+        const double fr = p.fractions[static_cast<size_t>(j)];
+        if (fr > best[j]) {
+          best[j] = fr;
+          bestU[j] = u(p.conc * fr);
+          bestV[j] = v;
+        }
+      }
+      if (prev != nullptr) {
+        const double vPrev = 1 - prev->pH / kTopPH;
+        for (int j = 0; j <= nK(i); ++j)
+          lineClippedRight(curves[j], u(prev->conc * prev->fractions[static_cast<size_t>(j)]), vPrev,
+                           u(p.conc * p.fractions[static_cast<size_t>(j)]), v);
+        if (water) {
+          const double h0v = std::pow(10.0, -prev->pH), h1v = std::pow(10.0, -p.pH);
+          lineClippedRight(hLine, u(h0v), vPrev, u(h1v), v);
+          lineClippedRight(ohLine, u(kw / h0v), vPrev, u(kw / h1v), v);
+        }
+      }
+      prev = &p;
+    }
+    for (plot::Curve& c : curves) c.flush(g);
+    hLine.flush(g);
+    ohLine.flush(g);
+    for (int j = 0; j <= nK(i); ++j)
+      if (best[j] >= 0 && bestU[j] >= 0 && bestU[j] <= 1)
+        speciesLabel(g, i, j, xw(static_cast<float>(bestU[j])), yh(static_cast<float>(bestV[j])));
+  }
+}
+
+QString titrationXTitle() { return imL == 1 ? QStringLiteral("mL") : symbol_phi; }
+
+void drawBufferScale(Graphics& g, const QString& maxlabel, float side) {
+  if (ibuffercap == 1 && !maxlabel.isEmpty())
+    axes4(g, QStringLiteral("Buffer capacity"), maxlabel, side);
+}
+
+}  // namespace
+
+void display(Graphics& g) {
+  if (track) platform::trace(QStringLiteral("Tracking on: Module1.display"));
+  g.setPenSize(linethickness * pf);
+  g.setFontSize(textfontsize);
+  w0 = canvaswidth;
+  h0 = canvasheight;
+  davies(no);
+  ScopeExit resetBorder{[] { ibord = 3; }};
+
+  const int type = itype;
+  QString maxlabel;
+  switch (type) {
+    case 1:
+    case 5:
+    case 7:
+      distribution(g);
+      if (ibuffercap == 1 && type != 7) bufferAgainstPH(g, &maxlabel);
+      axes(g, QStringLiteral("pH"), symbol_alpha, minx, maxx, 0, 1, QString());
+      drawBufferScale(g, maxlabel, 1);
+      break;
+    case 2:
+    case 6:
+    case 8:
+      logConcentration(g);
+      if (ibuffercap == 1) bufferAgainstPH(g, &maxlabel);
+      axes(g, QStringLiteral("pH"), QStringLiteral("Log C"), 0, maxx, 0, maxy, QString());
+      drawBufferScale(g, maxlabel, 1);
+      break;
+    case 3:
+    case 4:
+    case 9: {
+      if (type == 9) stackSeries();
+      if (type == 4) ibord = 4;
+      miny = 0;
+      maxy = kTopPH;
+      if (ind > 0) indicator(g);
+      g.setPenSize(linethickness * pf);
+      if (type == 9) g.setFontSize(textfontsize - 3 * pf);
+      titration(g, &maxlabel);
+      g.setFontSize(textfontsize);
+      axes(g, titrationXTitle(), QStringLiteral("pH"), 0, maxx, 0, maxy,
+           type == 4 ? symbol_alpha : QString());
+      drawBufferScale(g, maxlabel, type == 4 ? -1.0f : 1.0f);
+      break;
+    }
+    case 10: {
+      const QString title = mytitle(0);
+      ScopeExit restore{[title] {
+        canvaswidth = w0;
+        canvasheight = h0;
+        x0 = 0;
+        y0 = 0;
+        mytitle(0) = title;
+      }};
+      // Left half: the rotated log-concentration plot; its title stays empty
+      // so the plot title is drawn once, above the titration.
+      x0 = 0;
+      canvaswidth = w0 / 2;
+      miny = 0;
+      maxy = kTopPH;
+      if (ind == 1) indicator(g);
+      g.setPenSize(linethickness * pf);
+      TitrationCache cache;
+      rotatedLogHalf(g, &cache);
+      mytitle(0) = QString();
+      axes(g, QStringLiteral("Log C"), QStringLiteral("pH"), 0, maxx, 0, kTopPH, QString());
+      mytitle(0) = title;
+
+      // Right half: the titration on the same pH scale.
+      x0 = static_cast<float>(w0 / 2);
+      canvaswidth = w0 / 2;
+      miny = 0;
+      maxy = kTopPH;
+      if (ind == 1) indicator(g);
+      g.setPenSize(linethickness * pf);
+      titration(g, &maxlabel, &cache);
+      axes(g, titrationXTitle(), QStringLiteral("pH"), 0, maxx, 0, maxy, QString());
+      drawBufferScale(g, maxlabel, 1);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace Module1

@@ -1,0 +1,46 @@
+// The indicator's colour-change band behind a titration curve.
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/graphics.h"
+#include "platform/numtext.h"
+#include "platform/system.h"
+#include "plot/axes_parts.h"
+#include "plot/frame.h"
+#include "state/module1.h"
+
+namespace Module1 {
+
+void indicator(platform::Graphics& g) {
+  if (track) platform::trace(QStringLiteral("Tracking on: Module1.indicator ") + platform::Str(ind));
+
+  if (ind != 1) {
+    g.setDrawingColor(platform::RGB(255, 255, 255));
+    g.fillRectangle(0, 0, canvaswidth, canvasheight);
+    g.setDrawingColor(plot::frame::kInk);
+    return;
+  }
+
+  // One band per family of titrations; a plot type without a slot has no band.
+  const int slot = itype / 10;
+  if (slot < 0 || slot > ndicator.upper()) return;
+  const double half = itype < 31 ? 1.0 : 0.05916;
+  const double centre = ndicator(slot);
+  const double range = static_cast<double>(maxy) - miny;
+  if (range == 0 || !std::isfinite(range)) return;
+  auto height = [&](double v) { return yh(static_cast<float>(1.0 - (v - miny) / range)); };
+  const double upper = height(centre + half);
+  const double lower = height(centre - half);
+  const double top = std::min(upper, lower);
+
+  g.setPenSize(1);
+  g.setDrawingColor(platform::RGB(255, 255, 150));
+  g.fillRectangle(xw(0) + 1, top, xw(1) - (xw(0) + 1), std::fabs(lower - upper) + 1);
+  g.setDrawingColor(plot::frame::kInk);
+  g.drawLine(xw(0), upper, xw(1), upper);
+  g.drawLine(xw(0), lower, xw(1), lower);
+  g.setPenSize(linethickness * static_cast<double>(pf));
+}
+
+}  // namespace Module1

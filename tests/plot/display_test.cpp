@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <cmath>
+
+#include "chem/davies.h"
+#include "chem/fractions.h"
+#include "chem/titration.h"
+#include "platform/graphics.h"
+#include "plot/display.h"
+#include "plot/frame.h"
+#include "plot/metrics.h"
+#include "state/module1.h"
+#include "support/acidbase.h"
+#include "support/fixture.h"
+
+using namespace Module1;
+using platform::DrawKind;
+using platform::DrawOp;
+using testing_support::setAcid;
+
+namespace {
+
+class AcidBasePlot : public testing_support::TarvoTest {
+ protected:
+  void SetUp() override {
+    TarvoTest::SetUp();
+    plot::setCanvasMetrics(1000, 750);
+  }
+  std::vector<DrawOp> draw(int type) {
+    itype = type;
+    platform::Graphics g(canvaswidth, canvasheight);
+    g.startRecording();
+    display(g);
+    return g.ops();
+  }
+  static int count(const std::vector<DrawOp>& ops, DrawKind kind) {
+    return static_cast<int>(std::count_if(ops.begin(), ops.end(), [kind](const DrawOp& o) { return o.kind == kind; }));
+  }
+  // phi of series s at a given pH, through the same routines as the plot.
+  static double phiAt(int s, double pHvalue) {
+    davies(s);
+    const double h = std::pow(10.0, -pHvalue);
+    alpha(static_cast<float>(h), s);
+    return chem::fractionTitrated(nH(s), h, Kw(s) / (f(1) * f(1)), C(s), B(s), ab(s) == 1 ? 1 : -1);
+  }
+};
+
+TEST_F(AcidBasePlot, TitrationCurveMatchesTheChemistry) {
+  // 0.1 M acetic acid with 0.1 M NaOH: pH = pKa at half-neutralisation,
+  // about 8.73 at the equivalence point.
+  setAcid(1, {-4.76}, 0.1, 0.1);
+  EXPECT_NEAR(phiAt(1, 4.7605), 0.5, 2e-3);
+  EXPECT_NEAR(phiAt(1, 8.7295), 1.0, 2e-3);
+  // 0.1 M ammonia (pKa of NH4+ 9.244, protonated form charged +1) with HCl.
+  setAcid(2, {-9.244}, 0.1, 0.1, 1);
+  ab(2) = -1;
+  EXPECT_NEAR(phiAt(2, 9.2435), 0.5, 2e-3);
+  EXPECT_NEAR(phiAt(2, 5.2725), 1.0, 2e-3);
+  // The curve rises monotonically through the buffer region.
+  EXPECT_LT(phiAt(1, 4.0), phiAt(1, 5.0));
+}
+
+TEST_F(AcidBasePlot, WaterLinesOfTheLogPlot) {
+  setAcid(1, {-4.76}, 0.1);
+  const auto ops = draw(2);
+  EXPECT_EQ(minx, 0);
+  EXPECT_EQ(maxx, 14);
+  EXPECT_EQ(maxy, 9);
+  // The [H+] line: log C = -pH, from (0, 0) falling one decade per pH unit
+  // until it leaves the box at pH 9; the [OH-] line mirrors it from pH 5.
+  auto atPH = [](double x) { return xw(static_cast<float>(x / 14)); };
+  auto atLog = [](double l) { return yh(static_cast<float>(-l / 9)); };
+  // Does a near-black line pass within half a pixel of (x, y)?
+  auto passes = [&ops](double x, double y) {
+    for (const DrawOp& op : ops) {
+      if (op.kind != DrawKind::Line || op.color != platform::RGB(1, 1, 1)) continue;
+      const double dx = op.x2 - op.x1, dy = op.y2 - op.y1;
+      const double len2 = dx * dx + dy * dy;
+      if (len2 == 0) continue;
+      const double t = ((x - op.x1) * dx + (y - op.y1) * dy) / len2;
+      if (t < 0 || t > 1) continue;
+      if (std::hypot(op.x1 + t * dx - x, op.y1 + t * dy - y) < 0.5) return true;
+    }
+    return false;
+  };
+  const bool hLine = passes(atPH(3), atLog(-3));
+  const bool ohLine = passes(atPH(11), atLog(-3));
+  EXPECT_TRUE(hLine);
+  EXPECT_TRUE(ohLine);
+  // Cut at the bottom edge, never below it.
+  for (const DrawOp& op : ops)
+    if (op.kind == DrawKind::Line) {
+      EXPECT_LE(op.y1, yh(1) + 1e-3);
+      EXPECT_LE(op.y2, yh(1) + 1e-3);
+    }
+  // With the water box unticked type 2 leaves the lines out; type 6 never does.
+  iKw = 0;
+  const auto without = draw(2);
+  const auto solve = draw(6);
+  auto nearBlackLines = [](const std::vector<DrawOp>& o) {
+    return std::count_if(o.begin(), o.end(), [](const DrawOp& d) {
+      return d.kind == DrawKind::Line && d.color == platform::RGB(1, 1, 1) && d.pen > 1.5;
+    });
+  };
+  EXPECT_LT(nearBlackLines(without), nearBlackLines(ops));
+  EXPECT_EQ(nearBlackLines(solve), nearBlackLines(ops));
+}
+
+TEST_F(AcidBasePlot, SpeciesCurvesInPaletteColoursWithLabels) {
+  setAcid(1, {-2.15, -7.20, -12.35}, 0.1, 0.1, 0);
+  const auto ops = draw(2);
+  for (int i = 0; i <= 3; ++i) {
+    const platform::Color c = kolor(i);
+    EXPECT_TRUE(std::any_of(ops.begin(), ops.end(),
+                            [c](const DrawOp& o) { return o.kind == DrawKind::Line && o.color == c; }))
+        << "species " << i;
+  }
+  // Labels name each species: H3A, H2A-, HA-2, A-3 (drawn as formula pieces).
+  QString texts;
+  for (const DrawOp& o : ops)
+    if (o.kind == DrawKind::Text) texts += o.text;
+  for (const char* piece : {"H", "A", "-", "3"}) EXPECT_TRUE(texts.contains(piece)) << piece;
+}
+
+TEST_F(AcidBasePlot, DistributionRangesAndAxisToggle) {
+  setAcid(1, {-4.76}, 0.1);
+  draw(1);
+  EXPECT_EQ(minx, 0);
+  EXPECT_EQ(maxx, 14);
+  EXPECT_EQ(maxy, 1);
+  iscale = 1;
+  draw(1);
+  EXPECT_EQ(minx, -1);
+  draw(2);
+  EXPECT_EQ(maxy, 5);
+  EXPECT_EQ(ibord, 3);
+}
+
+TEST_F(AcidBasePlot, SolveMarkerIsDrawn) {
+  setAcid(1, {-4.76}, 0.1);
+  icursor = 1;
+  cursor_pos = QStringLiteral("4.76");
+  const auto ops = draw(5);
+  EXPECT_TRUE(std::any_of(ops.begin(), ops.end(),
+                          [](const DrawOp& o) { return o.kind == DrawKind::Text && o.text == "4.760"; }));
+  icursor = 2;
+  cursor_pos = QStringLiteral(" No answer found.");
+  const auto msg = draw(6);
+  EXPECT_TRUE(std::any_of(msg.begin(), msg.end(), [](const DrawOp& o) {
+    return o.kind == DrawKind::Text && o.text.contains("No answer found.");
+  }));
+}
+
+TEST_F(AcidBasePlot, TitrationRangeAndSeriesColours) {
+  setAcid(1, {-4.76}, 0.1);
+  setAcid(2, {-2.15, -7.20, -12.35}, 0.1);
+  no = 2;
+  const auto ops = draw(3);
+  EXPECT_EQ(maxx, 4) << "one equivalent beyond the last proton";
+  EXPECT_EQ(maxy, 14);
+  for (int i = 0; i < 2; ++i) {
+    const platform::Color c = kolor(i);
+    EXPECT_TRUE(std::any_of(ops.begin(), ops.end(),
+                            [c](const DrawOp& o) { return o.kind == DrawKind::Line && o.color == c; }));
+  }
+  // Every curve point lies inside the box in x.
+  for (const DrawOp& o : ops)
+    if (o.kind == DrawKind::Line && (o.color == kolor(0) || o.color == kolor(1))) {
+      EXPECT_GE(std::min(o.x1, o.x2), xw(0) - 1e-3);
+      EXPECT_LE(std::max(o.x1, o.x2), xw(1) + 1e-3);
+    }
+  imL = 1;
+  no = 1;
+  setAcid(1, {-4.76}, 0.01, 0.1, 0, 25);
+  draw(3);
+  EXPECT_FLOAT_EQ(maxx, 2 * 25 * 0.01f / 0.1f);
+}
+
+TEST_F(AcidBasePlot, FractionsDuringTitrationKeepTheSeriesColour) {
+  setAcid(1, {-4.76}, 0.1);
+  setAcid(2, {-9.244}, 0.1, 0.1, 1);
+  no = 2;
+  const auto ops = draw(4);
+  EXPECT_EQ(ibord, 3) << "put back after drawing";
+  // The second series' pH curve keeps kolor(1) after fraction lines were drawn.
+  int secondSeries = 0;
+  for (const DrawOp& o : ops)
+    if (o.kind == DrawKind::Line && o.color == kolor(1) && o.pen > 1.5) ++secondSeries;
+  EXPECT_GT(secondSeries, 20);
+}
+
+TEST_F(AcidBasePlot, StackedFamilyOverwritesFifteenSeries) {
+  setAcid(1, {-4.76}, 0.5, 0.5);
+  ibuffercap = 1;
+  const auto ops = draw(9);
+  EXPECT_EQ(no, 15);
+  EXPECT_NEAR(C(1), 3.1623f, 1e-4);
+  EXPECT_NEAR(C(3), 0.31623f, 1e-5);
+  EXPECT_FLOAT_EQ(C(15), B(15));
+  EXPECT_NEAR(C(15), 3.1623e-7f, 1e-10);
+  EXPECT_EQ(nK(15), 1);
+  EXPECT_FLOAT_EQ(Ka(1, 15), Ka(1, 1));
+  EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [](const DrawOp& o) {
+    return o.kind == DrawKind::Text && o.text == "3.16e+0 M   ";
+  }));
+  EXPECT_TRUE(std::any_of(ops.begin(), ops.end(),
+                          [](const DrawOp& o) { return o.kind == DrawKind::Text && o.text == "3.00"; }));
+}
+
+TEST_F(AcidBasePlot, TwoHalvesRestoreTheCanvas) {
+  setAcid(1, {-4.76}, 0.1);
+  mytitle(0) = QStringLiteral("Acetic acid");
+  ind = 1;
+  const auto ops = draw(10);
+  EXPECT_EQ(canvaswidth, 1000);
+  EXPECT_EQ(canvasheight, 750);
+  EXPECT_EQ(Module1::x0, 0);
+  EXPECT_EQ(Module1::y0, 0);
+  EXPECT_EQ(mytitle(0), QStringLiteral("Acetic acid"));
+  // The title appears once, over the right half. Formula text is drawn
+  // letter by letter: look for the title's first letter on the title line.
+  platform::Graphics metrics(canvaswidth, canvasheight);
+  metrics.setFontSize(textfontsize);
+  const double titleBaseline = 0.95 * metrics.textHeight();
+  int titles = 0;
+  for (const DrawOp& o : ops)
+    if (o.kind == DrawKind::Text && o.text == "A" && std::abs(o.y1 - titleBaseline) < 0.5) {
+      ++titles;
+      EXPECT_GT(o.x1, 500);
+    }
+  EXPECT_EQ(titles, 1);
+  // Both halves have curves: some species lines left of the middle.
+  EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [](const DrawOp& o) {
+    return o.kind == DrawKind::Line && o.color == Module1::kolor(1) && o.x2 < 500;
+  }));
+  // Two indicator bands, one per half.
+  EXPECT_EQ(std::count_if(ops.begin(), ops.end(), [](const DrawOp& o) {
+              return o.kind == DrawKind::Rect && o.color == platform::RGB(255, 255, 150);
+            }),
+            2);
+}
+
+TEST_F(AcidBasePlot, NothingNonFiniteForAnyTypeOrInput) {
+  // Overlays with awkward inputs: absurd constants, zero and negative
+  // concentrations, a strong acid without constants, corrections on.
+  setAcid(1, {-4.76}, 0.1);
+  setAcid(2, {40, -45}, 1e-30, 0);
+  setAcid(3, {}, 2.0, 0.1);
+  setAcid(4, {-2.15, -7.2, -12.35}, -1, 0.1);
+  setAcid(5, {-4.76}, 0.1, 0.1, 12);
+  iDavies(5) = 1;
+  ionicstrength(5) = 0.1f;
+  for (int s = 6; s <= 20; ++s) setAcid(s, {-3.0 - 0.3 * s}, 0.01 * s, 0.05);
+  no = 20;
+  ibuffercap = 1;
+  for (int ml : {0, 1}) {
+    imL = ml;
+    for (int type = 1; type <= 10; ++type) {
+      no = 20;
+      icursor = type >= 5 && type <= 8 ? 1 : 0;
+      cursor_pos = QStringLiteral("7");
+      const auto ops = draw(type);
+      EXPECT_EQ(count(ops, DrawKind::NonFinite), 0) << "type " << type << " imL " << ml;
+      EXPECT_GT(count(ops, DrawKind::Line), 50) << "type " << type;
+      EXPECT_EQ(ibord, 3);
+    }
+  }
+  takeMessages();  // the charge of series 5 is too large for corrections
+}
+
+TEST_F(AcidBasePlot, PicturesOfEveryTypeForAPerson) {
+  setAcid(1, {-2.15, -7.20, -12.35}, 0.1, 0.1);
+  setAcid(2, {-4.76}, 0.1, 0.1);
+  ibuffercap = 0;
+  mytitle(0) = QStringLiteral("H3PO4 and acetic acid");
+  for (int type = 1; type <= 10; ++type) {
+    no = type == 9 ? 1 : 2;
+    ibuffercap = type == 3 ? 1 : 0;
+    icursor = type >= 5 && type <= 8 ? 1 : 0;
+    cursor_pos = QStringLiteral("4.76");
+    ind = type == 3 || type == 10 ? 1 : 0;
+    itype = type;
+    platform::Picture picture(1000, 750);
+    display(picture.graphics());
+    const QString path = testing_support::outputDir() + QStringLiteral("/acidbase_type%1.png").arg(type);
+    EXPECT_TRUE(picture.savePng(path));
+  }
+}
+
+}  // namespace

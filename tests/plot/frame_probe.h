@@ -1,0 +1,154 @@
+#pragma once
+// Reading a recorded frame back: the texts, ticks and lines that the frame
+// routines drew, and the debug trace they wrote.
+
+#include <QLoggingCategory>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "plot/frame.h"
+#include "platform/numtext.h"
+#include "plot/metrics.h"
+#include "state/module1.h"
+#include "support/fixture.h"
+
+namespace frame_probe {
+
+using platform::DrawKind;
+using platform::DrawOp;
+
+inline std::vector<DrawOp> ofKind(const std::vector<DrawOp>& ops, DrawKind kind) {
+  std::vector<DrawOp> out;
+  for (const DrawOp& o : ops)
+    if (o.kind == kind) out.push_back(o);
+  return out;
+}
+
+inline int nonFinite(const std::vector<DrawOp>& ops) {
+  return static_cast<int>(ofKind(ops, DrawKind::NonFinite).size());
+}
+
+// Plain texts that end at x (within half a pixel), top to bottom.
+inline QStringList textsEndingAt(const std::vector<DrawOp>& ops, double x) {
+  std::vector<DrawOp> hits;
+  for (const DrawOp& o : ofKind(ops, DrawKind::Text))
+    if (std::fabs(o.x2 - x) < 0.5) hits.push_back(o);
+  std::stable_sort(hits.begin(), hits.end(), [](const DrawOp& a, const DrawOp& b) { return a.y1 < b.y1; });
+  QStringList out;
+  for (const DrawOp& o : hits) out << o.text;
+  return out;
+}
+
+// Plain texts with their baseline at y, left to right.
+inline QStringList textsOnBaseline(const std::vector<DrawOp>& ops, double y) {
+  std::vector<DrawOp> hits;
+  for (const DrawOp& o : ofKind(ops, DrawKind::Text))
+    if (std::fabs(o.y1 - y) < 0.5) hits.push_back(o);
+  std::stable_sort(hits.begin(), hits.end(), [](const DrawOp& a, const DrawOp& b) { return a.x1 < b.x1; });
+  QStringList out;
+  for (const DrawOp& o : hits) out << o.text;
+  return out;
+}
+
+// A formula line as read: every text within a quarter line of baseline y
+// (lowered and raised characters included), joined left to right.
+// Only texts starting at or right of xmin count.
+inline std::vector<DrawOp> formulaOps(const std::vector<DrawOp>& ops, double y, double th,
+                                      double xmin = -1e9) {
+  std::vector<DrawOp> hits;
+  for (const DrawOp& o : ofKind(ops, DrawKind::Text))
+    if (std::fabs(o.y1 - y) <= th / 4 + 0.5 && o.x1 >= xmin - 0.01) hits.push_back(o);
+  std::stable_sort(hits.begin(), hits.end(), [](const DrawOp& a, const DrawOp& b) { return a.x1 < b.x1; });
+  return hits;
+}
+inline QString formulaLine(const std::vector<DrawOp>& ops, double y, double th, double xmin = -1e9) {
+  std::vector<DrawOp> hits = formulaOps(ops, y, th, xmin);
+  std::stable_sort(hits.begin(), hits.end(), [](const DrawOp& a, const DrawOp& b) { return a.x1 < b.x1; });
+  QString out;
+  for (const DrawOp& o : hits) out += o.text;
+  return out;
+}
+
+// Horizontal ticks starting at x0 and running to x0 + dx (dx signed).
+inline std::vector<double> horizontalTicks(const std::vector<DrawOp>& ops, double x0, double dx) {
+  std::vector<double> ys;
+  for (const DrawOp& o : ofKind(ops, DrawKind::Line))
+    if (std::fabs(o.x1 - x0) < 0.01 && std::fabs(o.x2 - (x0 + dx)) < 0.01 && o.y1 == o.y2)
+      ys.push_back(o.y1);
+  return ys;
+}
+
+// Vertical ticks starting at y0 and running to y0 + dy (dy signed).
+inline std::vector<double> verticalTicks(const std::vector<DrawOp>& ops, double y0, double dy) {
+  std::vector<double> xs;
+  for (const DrawOp& o : ofKind(ops, DrawKind::Line))
+    if (std::fabs(o.y1 - y0) < 0.01 && std::fabs(o.y2 - (y0 + dy)) < 0.01 && o.x1 == o.x2)
+      xs.push_back(o.x1);
+  return xs;
+}
+
+// Collects the lines written to the debug log while it lives.
+class TraceCapture {
+ public:
+  TraceCapture() {
+    lines().clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("tarvo.debug=true"));
+    previous_ = qInstallMessageHandler(&TraceCapture::handler);
+  }
+  ~TraceCapture() {
+    qInstallMessageHandler(previous_);
+    QLoggingCategory::setFilterRules(QString());
+  }
+  TraceCapture(const TraceCapture&) = delete;
+  TraceCapture& operator=(const TraceCapture&) = delete;
+  static QStringList& lines() {
+    static QStringList captured;
+    return captured;
+  }
+
+ private:
+  static void handler(QtMsgType, const QMessageLogContext& context, const QString& message) {
+    if (context.category != nullptr && QLatin1String(context.category) == QLatin1String("tarvo"))
+      lines() << message;
+  }
+  QtMessageHandler previous_ = nullptr;
+};
+
+// Every frame test starts on a 1000 x 750 screen canvas at the plot's font
+// size, recording what is drawn.
+class FrameTest : public testing_support::TarvoTest {
+ protected:
+  void SetUp() override {
+    TarvoTest::SetUp();
+    plot::setCanvasMetrics(1000, 750);
+  }
+  // A fresh recording context at the current canvas size and font size.
+  platform::Graphics& canvas() {
+    g_ = std::make_unique<platform::Graphics>(Module1::canvaswidth, Module1::canvasheight);
+    g_->startRecording();
+    g_->setFontSize(Module1::textfontsize);
+    return *g_;
+  }
+  const std::vector<DrawOp>& ops() const { return g_->ops(); }
+  const platform::Graphics& current() const { return *g_; }
+  platform::Graphics& drawing() { return *g_; }
+  // Text height and width in the plot's font.
+  double th() const { return at(Module1::textfontsize).textHeight(); }
+  double tw(const QString& s, double size = 0) const {
+    return at(size > 0 ? size : Module1::textfontsize).textWidth(s);
+  }
+
+ private:
+  static platform::Graphics& at(double size) {
+    static platform::Graphics probe(10, 10);
+    probe.setFontSize(size);
+    return probe;
+  }
+  std::unique_ptr<platform::Graphics> g_;
+};
+
+}  // namespace frame_probe
