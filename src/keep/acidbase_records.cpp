@@ -1,0 +1,151 @@
+#include "keep/acidbase_records.h"
+
+#include <algorithm>
+
+#include "chem/davies.h"
+#include "chem/fractions.h"
+#include "chem/species.h"
+#include "keep/keeplines.h"
+#include "keep/record.h"
+#include "platform/numtext.h"
+#include "state/module1.h"
+
+namespace keep {
+
+namespace {
+
+using namespace Module1;
+using platform::Format;
+using platform::Str;
+using platform::Val;
+
+// "Acid Base Distribution" alone for one series, "..., series 2" in an overlay.
+QString seriesHeader(const QString& title, int i) {
+  if (no < 2) return title;
+  return title + QStringLiteral(", series ") + Str(i);
+}
+
+// The coefficient lines of series i, computed for that series: f otherwise
+// holds whatever series was drawn or processed last.
+void activityLines(int i, Record& out) {
+  davies(i);
+  textfileDavies(i, out);
+}
+
+// A result value given as text: the number it starts with, to three decimals.
+QString resultValue(const QString& text) { return Format(Val(text), QStringLiteral("-0.000")); }
+
+void distribution(Record& out) {
+  for (int i = 1; i <= no; ++i) {
+    out.line(seriesHeader(QStringLiteral("Acid Base Distribution"), i));
+    out.line(Katext(0, i));
+    textfileKa(i, out);
+    if (iDavies(i) == 1) activityLines(i, out);
+    out.line(QStringLiteral(" "));
+  }
+}
+
+void logConcentration(Record& out) {
+  for (int i = 1; i <= no; ++i) {
+    out.line(seriesHeader(QStringLiteral("Acid Base Logarithmic Concentration Diagram"), i));
+    out.line(Katext(0, i));
+    textfileKa(i, out);
+    out.line(QStringLiteral("Total acid, mol/L = ") + Str(C(i)));
+    if (iDavies(i) == 1) activityLines(i, out);
+    out.line(QStringLiteral(" "));
+  }
+}
+
+void titration(Record& out) {
+  for (int i = 1; i <= no; ++i) {
+    out.line(seriesHeader(QStringLiteral("Acid Base Titration"), i));
+    out.line(Katext(0, i));
+    out.line(QStringLiteral("Initial analyte, mol/L = ") + Str(C(i)));
+    out.line(QStringLiteral("Titrant, mol/L = ") + Str(B(i)));
+    out.line(ab(i) == 1 ? QStringLiteral("Titrate with strong base")
+                        : QStringLiteral("Titrate with strong acid"));
+    textfileKa(i, out);
+    out.line(QStringLiteral("Fully protonated charge = ") + Str(chargeH(i)));
+    out.line(QStringLiteral("Spectator ion charge = ") + Str(counter(i)));
+    if (imL == 1) out.line(QStringLiteral("Initial volume, mL = ") + Str(mL(i)));
+    if (iDavies(i) == 1) activityLines(i, out);
+    out.line(QStringLiteral(" "));
+  }
+}
+
+void solvePH(Record& out) {
+  out.line(QStringLiteral("Solve pH"));
+  for (int i = 1; i <= no; ++i) {
+    out.line(no < 2 ? QStringLiteral("Acid ") : QStringLiteral("Acid, series  ") + Str(i));
+    out.line(Katext(0, i));
+    textfileKa(i, out);
+    out.line(QStringLiteral("CA = ") + Str(C(i)));
+    out.line(QStringLiteral("Fully protonated charge = ") + Str(chargeH(i)));
+    out.line(QStringLiteral("Spectator ion charge = ") + Str(counter(i)));
+    out.line(QStringLiteral(" "));
+  }
+  const bool corrected = iDavies(no) == 1;
+  if (corrected) activityLines(no, out);
+  // The solver leaves either the pH it found or a message that begins with a
+  // blank (" No answer found."); a message is written as it reads, since its
+  // leading number would be a false pH of 0.
+  const bool message = icursor == 2 || cursor_pos.startsWith(QLatin1Char(' '));
+  const QString value = message ? cursor_pos.trimmed() : resultValue(cursor_pos);
+  out.line((corrected ? QStringLiteral("Found -log[H+] = ") : QStringLiteral("Found pH = ")) + value);
+}
+
+void fractions(Record& out) {
+  out.line(QStringLiteral("Solve alpha"));
+  out.line(name(0));
+  textfileKa(1, out);
+  out.line(QStringLiteral("CA = ") + Str(C(1)));
+  out.line(QStringLiteral("Fully protonated charge = ") + Str(chargeH(1)));
+  if (iDavies(1) == 1) {
+    out.line(QStringLiteral("Chosen -log[H+] = ") + resultValue(cursor_pos));
+    activityLines(1, out);
+  } else {
+    out.line(QStringLiteral("Chosen pH = ") + resultValue(cursor_pos));
+  }
+  out.line(QStringLiteral(" "));
+
+  // The fractions at the chosen [H+], with the coefficients of series 1.
+  davies(1);
+  alpha(static_cast<float>(H(1)), 1);
+  const int n = std::clamp(nK(1), 0, std::min({Ka.upper(0), a.upper(), HA.upper(0)}));
+  // The species labels as the species table draws them, so the record does
+  // not depend on whether (and for which series) that table was painted.
+  for (int protons = 0; protons <= n; ++protons)
+    HA(protons, 1) = chem::acidSpeciesName(protons, chargeH(1) - (n - protons));
+  const double total = static_cast<double>(C(1));
+  for (int j = 0; j <= n; ++j)
+    out.line(QStringLiteral("a") + Str(j) + QStringLiteral(" = ") + Str(a(j)) + QStringLiteral("    [") +
+             HA(n - j, 1) + QStringLiteral("] = ") + Str(a(j) * total));
+  out.line(QStringLiteral("Dissociation function = ") + Str(D0));
+  out.line(QStringLiteral("Protons lost = ") + Str(nH(1)));
+  out.line(QStringLiteral(" "));
+}
+
+}  // namespace
+
+bool isAcidBaseKind(int kind) { return kind >= 1 && kind <= 10; }
+
+void acidBaseRecord(int kind, Record& out) {
+  // The coefficients are computed here per series only to be written; the
+  // table goes back to the series the window and the plot last computed.
+  struct KeepCoefficients {
+    state::Array1<float> saved = f;
+    ~KeepCoefficients() { f = saved; }
+  } keepCoefficients;
+
+  out.line(mytitle(0));
+  switch (kind) {
+    case 1: distribution(out); break;
+    case 2: logConcentration(out); break;
+    case 3: case 4: case 9: case 10: titration(out); break;
+    case 5: case 6: solvePH(out); break;
+    case 7: case 8: fractions(out); break;
+    default: break;
+  }
+}
+
+}  // namespace keep

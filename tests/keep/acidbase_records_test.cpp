@@ -1,0 +1,233 @@
+// Keep records of the acid-base plot types, against fixture files written by
+// hand from the record layouts.
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <cmath>
+
+#include "chem/davies.h"
+#include "keep/keep_support.h"
+#include "keep/textfile.h"
+#include "state/module1.h"
+
+namespace {
+
+using keep_testing::expectedFile;
+using keep_testing::readFile;
+using keep_testing::storeAcid;
+
+QStringList linesOf(const QString& path) {
+  QStringList lines = QString::fromUtf8(readFile(path)).split(QLatin1Char('\n'));
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+// The five coefficient lines that follow "Chosen ionic strength = <strength>".
+QStringList coefficientsAfter(const QStringList& lines, const QString& strength) {
+  const int at = lines.indexOf(QStringLiteral("Chosen ionic strength = ") + strength);
+  if (at < 0 || at + 5 >= lines.size()) return {};
+  return lines.mid(at + 1, 5);
+}
+
+const QStringList kCoefficientsAt0_1 = {"f1 = 0.7806762", "f2 = 0.3714358", "f3 = 0.1077056",
+                                        "f4 = 0.01903421", "f5 = 0.002050092"};
+const QStringList kCoefficientsAt0_01 = {"f1 = 0.9018543", "f2 = 0.6615238", "f3 = 0.3946638",
+                                         "f4 = 0.1915058", "f5 = 0.07558039"};
+
+class KeepAcidBaseRecord : public keep_testing::KeepTest {};
+
+TEST_F(KeepAcidBaseRecord, DistributionOverlayWithOneCorrectedSeries) {
+  using namespace Module1;
+  storeAcid(1, "Acetic acid", {-4.76}, 0.1);
+  storeAcid(2, "Phosphoric acid", {-2.15, -7.20, -12.35}, 0.1);
+  iDavies(2) = 1;
+  ionicstrength(2) = 0.1f;
+  mytitle(0) = "Acetic and phosphoric acid";
+  itype = 1;
+  no = 2;
+  no2 = 2;
+
+  EXPECT_EQ(readFile(keep(1)), expectedFile("distribution_overlay.txt"));
+}
+
+TEST_F(KeepAcidBaseRecord, LogConcentrationWithConstantsTypedAsK) {
+  using namespace Module1;
+  storeAcid(1, "Acetic acid", {}, 0.1);
+  Kalog(1) = 0;
+  Ka(1, 1) = 1.8e-5f;
+  nK(1) = 1;
+  Katext(2, 1) = "1.8e-5";
+  Katext(13, 1) = "1e-14";
+  mytitle(0) = "Acetic acid";
+  itype = 2;
+
+  EXPECT_EQ(readFile(keep(2)), expectedFile("logconc_k_form.txt"));
+}
+
+class KeepAcidBaseTitration : public keep_testing::KeepTest,
+                              public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    KeepTest::SetUp();
+    using namespace Module1;
+    storeAcid(1, "Acetic acid with NaOH", {-4.76}, 0.1, 0.1, 0, 0, 25);
+    storeAcid(2, "Ammonia with HCl", {-9.25}, 0.05, 0.1, 1, 0, 20);
+    ab(2) = -1;
+    mytitle(0) = "Titrations";
+    itype = GetParam();
+    no = 2;
+  }
+};
+
+TEST_P(KeepAcidBaseTitration, EveryTitrationTypeWritesTheTitrationRecord) {
+  Module1::imL = 1;
+  EXPECT_EQ(readFile(keep(GetParam())), expectedFile("titration_two_series.txt"));
+}
+
+TEST_P(KeepAcidBaseTitration, NoVolumeLinesWhenTheAxisIsTheFractionTitrated) {
+  Module1::imL = 0;
+  const QStringList lines = linesOf(keep(GetParam()));
+  EXPECT_EQ(lines.filter("Initial volume").size(), 0);
+  EXPECT_EQ(lines.size(), 21);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeepKinds, KeepAcidBaseTitration, ::testing::Values(3, 4, 9, 10));
+
+class KeepAcidBaseSolve : public keep_testing::KeepTest,
+                          public ::testing::WithParamInterface<int> {};
+
+TEST_P(KeepAcidBaseSolve, BufferMixtureWithActivityCorrections) {
+  using namespace Module1;
+  // A 1:1 acetate buffer; storing a series in the solve types gives every
+  // series the ionic strength and the switch of the stored one.
+  storeAcid(1, "Acetic acid", {-4.76}, 0.1);
+  storeAcid(2, "Sodium acetate", {-4.76}, 0.1, 0.1, 0, 1);
+  for (int s : {1, 2}) {
+    iDavies(s) = 1;
+    ionicstrength(s) = 0.1f;
+  }
+  mytitle(0) = "Acetate buffer";
+  itype = GetParam();
+  no = 2;
+  no2 = 2;
+  icursor = 1;
+  cursor_pos = "4.545";
+
+  EXPECT_EQ(readFile(keep(GetParam())), expectedFile("solve_buffer_davies.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(KeepKinds, KeepAcidBaseSolve, ::testing::Values(5, 6));
+
+TEST_F(KeepAcidBaseRecord, SolveWithoutAnswerWritesTheMessageNotZero) {
+  using namespace Module1;
+  // 2 M strong acid: its root lies below pH 0, so the solver has no answer.
+  storeAcid(1, "2 M hydrochloric acid", {3}, 2);
+  mytitle(0) = "2 M hydrochloric acid";
+  itype = 5;
+  icursor = 2;
+  cursor_pos = " No answer found.";
+
+  EXPECT_EQ(readFile(keep(5)), expectedFile("solve_no_answer.txt"));
+
+  iDavies(1) = 1;
+  ionicstrength(1) = 0.1f;
+  const QStringList corrected = linesOf(keep(6, "corrected.txt"));
+  ASSERT_FALSE(corrected.isEmpty());
+  EXPECT_EQ(corrected.last(), "Found -log[H+] = No answer found.");
+  EXPECT_EQ(coefficientsAfter(corrected, "0.1"), kCoefficientsAt0_1);
+}
+
+class KeepAcidBaseFractions : public keep_testing::KeepTest,
+                              public ::testing::WithParamInterface<int> {};
+
+TEST_P(KeepAcidBaseFractions, AceticAcidAtItsPKaBeforeTheSpeciesTableWasPainted) {
+  using namespace Module1;
+  storeAcid(1, "Acetic acid", {-4.76}, 0.1);
+  storeAcid(2, "Formic acid", {-3.75}, 0.2);  // not part of this record
+  name(0) = "Acetic acid";
+  mytitle(0) = "Acetic acid";
+  itype = GetParam();
+  no = 2;
+  no2 = 1;
+  icursor = 1;
+  cursor_pos = "4.76";
+  H(1) = std::pow(10.0, -4.76);
+
+  EXPECT_EQ(readFile(keep(GetParam())), expectedFile("fractions_acetic.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(KeepKinds, KeepAcidBaseFractions, ::testing::Values(7, 8));
+
+TEST_F(KeepAcidBaseRecord, FractionLabelsAreThoseOfSeriesOneWhateverTheTableLastDrew) {
+  using namespace Module1;
+  // Glycine from its cation: H2A+, HA (the zwitterion), A-.
+  storeAcid(1, "Glycine", {-2.35, -9.78}, 0.1, 0.1, 1);
+  for (int k = 0; k <= 8; ++k) HA(k, 1) = "H3A+2";  // labels of another acid
+  itype = 7;
+  cursor_pos = "6";
+  H(1) = 1e-6;
+
+  QStringList labels;
+  static const QRegularExpression row(R"(^a(\d) = .*    \[(.*)\] = )");
+  for (const QString& line : linesOf(keep(7))) {
+    const QRegularExpressionMatch m = row.match(line);
+    if (m.hasMatch()) labels << m.captured(1) + ":" + m.captured(2);
+  }
+  EXPECT_EQ(labels, QStringList({"0:H2A+", "1:HA", "2:A-"}));
+}
+
+TEST_F(KeepAcidBaseRecord, CountLeftByAnotherFamilyStaysInsideTheTables) {
+  using namespace Module1;
+  storeAcid(1, "Citric acid", {-3.13, -4.76, -6.40}, 0.1);
+  nK(1) = 9;  // master-ion rows reach 9; the acid tables hold 6
+  itype = 7;
+  cursor_pos = "4";
+  H(1) = 1e-4;
+
+  const QStringList lines = linesOf(keep(7));
+  EXPECT_EQ(lines.filter(QRegularExpression("^Log Ka\\d = ")).size(), 6);
+  EXPECT_EQ(lines.filter(QRegularExpression("^a\\d = ")).size(), 7);
+}
+
+TEST_F(KeepAcidBaseRecord, ActivityLinesBelongToTheirOwnSeries) {
+  using namespace Module1;
+  storeAcid(1, "Acetic acid", {-4.76}, 0.1);
+  storeAcid(2, "Acetic acid", {-4.76}, 0.1);
+  for (int s : {1, 2}) iDavies(s) = 1;
+  ionicstrength(1) = 0.1f;
+  ionicstrength(2) = 0.01f;
+  // The table holds the coefficients of a third series, as a paint or the
+  // window might have left them.
+  iDavies(3) = 1;
+  ionicstrength(3) = 0.5f;
+  davies(3);
+  const float before = f(1);
+  itype = 2;
+  no = 2;
+
+  const QStringList lines = linesOf(keep(2));
+  EXPECT_EQ(coefficientsAfter(lines, "0.1"), kCoefficientsAt0_1);
+  EXPECT_EQ(coefficientsAfter(lines, "0.01"), kCoefficientsAt0_01);
+  EXPECT_EQ(f(1), before) << "the coefficient table is left as it was";
+}
+
+TEST_F(KeepAcidBaseRecord, FractionsWriteTheChosenValueBeforeTheActivityLines) {
+  using namespace Module1;
+  storeAcid(1, "Acetic acid", {-4.76}, 0.1);
+  iDavies(1) = 1;
+  ionicstrength(1) = 0.1f;
+  itype = 8;
+  cursor_pos = "4.5";
+  H(1) = std::pow(10.0, -4.5);
+
+  const QStringList lines = linesOf(keep(8));
+  const int chosen = lines.indexOf("Chosen -log[H+] = 4.500");
+  ASSERT_GE(chosen, 0);
+  EXPECT_EQ(lines.value(chosen + 1), "Chosen ionic strength = 0.1");
+  EXPECT_EQ(coefficientsAfter(lines, "0.1"), kCoefficientsAt0_1);
+  EXPECT_EQ(lines.filter("Chosen pH").size(), 0);
+}
+
+}  // namespace
