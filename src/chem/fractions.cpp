@@ -81,19 +81,19 @@ void alpha(float h, int series) {
   const int zH = chargeH(series);
   const int zMax = f.upper();
 
-  // Each factor Ka(j)/h is a step of one proton; a zero or absent constant
-  // (or an unusable h) makes this and every later term zero.
-  double logh;
-  if (h == 0.0f) logh = -kHugeLog;  // no hydrogen ion: fully deprotonated
-  else logh = logFactor(h);
-
-  Logs logs;
-  logs.fill(kNegInf);
-  logs[0] = 0.0;
-  double running = 0.0;
+  // Each factor Ka(j)/h (with its activity correction) is a step of one
+  // proton; a zero or absent constant, or an unusable h, makes this and
+  // every later term zero.
+  std::array<double, kMaxTerms> factor{};
+  int last = n;
   for (int j = 1; j <= n; ++j) {
-    double step = logFactor(Ka(j, series)) - logh;
-    if (std::isnan(step)) break;
+    const double K = Ka(j, series);
+    const double step = K / static_cast<double>(h);  // h = 0 gives infinity: fully deprotonated
+    if (!(K > 0) || std::isnan(step) || !(h >= 0.0f)) {
+      last = j - 1;
+      break;
+    }
+    double corrected = step;
     if (iDavies(series) == 1) {
       const int zAcid = std::abs(zH - j + 1);  // charge of the species giving the proton
       const int zBase = std::abs(zH - j);      // charge of the species it leaves
@@ -101,21 +101,49 @@ void alpha(float h, int series) {
         platform::messageBoxLater(kChargesTooLarge);
         iDavies(series) = 0;
       } else {
-        step += -logCoefficient(1) - logCoefficient(zBase) + logCoefficient(zAcid);
+        corrected = step * f(zAcid) / (static_cast<double>(f(1)) * f(zBase));
       }
     }
-    running += step;
-    logs[static_cast<size_t>(j)] = running;
+    factor[static_cast<size_t>(j)] = corrected;
   }
 
-  Logs rel;
-  const double top = relativeTerms(logs, n, 0, kNegInf, rel);
-  double total = 0;
-  for (int j = 0; j <= n; ++j) total += rel[static_cast<size_t>(j)];
-  D0 = total * std::pow(10.0, top);  // the unnormalised sum, a(0) = 1
+  // The products stay finite in double precision for every constant and
+  // [H+] met in practice: sum them directly, which is also what every
+  // paint does thousands of times. Only absurd inputs take the slower path
+  // through logarithms below.
+  Logs terms;
+  terms.fill(0.0);
+  terms[0] = 1.0;
+  double total = 1.0;
+  bool linear = true;
+  for (int j = 1; j <= last; ++j) {
+    const double t = terms[static_cast<size_t>(j - 1)] * factor[static_cast<size_t>(j)];
+    if (!(t < 1e280)) {
+      linear = false;
+      break;
+    }
+    terms[static_cast<size_t>(j)] = t;
+    total += t;
+  }
+  if (linear) {
+    D0 = total;
+  } else {
+    Logs logs;
+    logs.fill(kNegInf);
+    logs[0] = 0.0;
+    double running = 0.0;
+    for (int j = 1; j <= last; ++j) {
+      running += clampLog(std::log10(factor[static_cast<size_t>(j)]));
+      logs[static_cast<size_t>(j)] = running;
+    }
+    const double top = relativeTerms(logs, n, 0, kNegInf, terms);
+    total = 0;
+    for (int j = 0; j <= n; ++j) total += terms[static_cast<size_t>(j)];
+    D0 = total * std::pow(10.0, top);  // the unnormalised sum, a(0) = 1
+  }
   double sum = 0;
   for (int j = 0; j <= n; ++j) {
-    a(j) = rel[static_cast<size_t>(j)] / total;
+    a(j) = terms[static_cast<size_t>(j)] / total;
     sum += a(j) * (j - zH);
   }
   nH(series) = static_cast<float>(-counter(series) + sum);

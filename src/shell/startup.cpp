@@ -4,10 +4,12 @@
 
 #include "chem/davies.h"
 #include "platform/system.h"
+#include "plot/output.h"
 #include "shell/commands.h"
 #include "shell/dialog.h"
 #include "shell/window1.h"
 #include "state/module1.h"
+#include "windows/acidbase/windowka.h"
 #include "windows/misc/windowintro.h"
 #include "windows/misc/windowmessage.h"
 
@@ -16,6 +18,8 @@ namespace shell {
 void registerWindows() {
   registerDialogAccessor(DialogKind::Message, [] { return WindowMessage::instance(); });
   registerDialogAccessor(DialogKind::Intro, [] { return WindowIntro::instance(); });
+  registerDialogAccessor(DialogKind::Ka, [] { return WindowKa::instance(); });
+  shell::commands::setOutputHandlers(Module1::saveplotpng, Module1::saveplotpdf, Module1::printer);
 }
 
 void openingEvent() {

@@ -1,0 +1,188 @@
+#include "chem/phsolver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "chem/fractions.h"
+#include "state/module1.h"
+
+namespace chem {
+
+namespace {
+
+// A series ready for the scan: the proton steps with their activity
+// corrections folded in, cut at the first step that is absent.
+struct Prepared {
+  std::array<double, 6> step{};
+  int n = 0;
+  double zH = 0;
+  double counter = 0;
+  float C = 0;
+};
+
+constexpr double kHugeLog = 1e15;
+
+double clampLog(double v) { return std::clamp(v, -kHugeLog, kHugeLog); }
+
+Prepared prepare(const AcidSeries& s, const std::array<float, 11>& f) {
+  Prepared p;
+  p.zH = s.chargeH;
+  p.counter = s.counter;
+  p.C = s.C;
+  const int n = std::clamp(s.nK, 0, 6);
+  const int top = static_cast<int>(f.size()) - 1;
+  for (int j = 1; j <= n; ++j) {
+    double step = static_cast<double>(s.Ka[static_cast<size_t>(j - 1)]);
+    // An absent (zero), negative or unreadable constant stops the chain:
+    // this and every later species has no share.
+    if (!(step > 0)) break;
+    if (s.davies) {
+      const long long zAcid = std::llabs(static_cast<long long>(s.chargeH) - j + 1);
+      const long long zBase = std::llabs(static_cast<long long>(s.chargeH) - j);
+      if (zAcid <= top && zBase <= top)
+        step = step * f[static_cast<size_t>(zAcid)] / (static_cast<double>(f[1]) * f[static_cast<size_t>(zBase)]);
+    }
+    p.step[static_cast<size_t>(j - 1)] = step;
+    p.n = j;
+  }
+  return p;
+}
+
+// Net charge per formula unit, summed as base-10 logarithms relative to the
+// largest term: the slow path for products that leave the double range.
+double netChargeScaled(const Prepared& s, double h) {
+  const double logh = std::log10(h);
+  std::array<double, 7> logs{};
+  double running = 0;
+  double top = 0;
+  for (int j = 1; j <= s.n; ++j) {
+    running = clampLog(running + clampLog(std::log10(s.step[static_cast<size_t>(j - 1)])) - logh);
+    logs[static_cast<size_t>(j)] = running;
+    top = std::max(top, running);
+  }
+  double sum = 0;
+  double weighted = 0;
+  for (int j = 0; j <= s.n; ++j) {
+    const double t = std::pow(10.0, logs[static_cast<size_t>(j)] - top);
+    sum += t;
+    weighted += t * (j - s.zH);
+  }
+  return -s.counter + weighted / sum;
+}
+
+// The species terms are products of the steps Ka/h; evaluated directly they
+// cost a few multiplications, which keeps a 20-series scan inside a few
+// milliseconds. Only when a product leaves the double range does the
+// logarithmic path take over.
+float netCharge(const Prepared& s, double h, double invh) {
+  double t = 1;
+  double sum = 1;
+  double weighted = -s.zH;
+  for (int j = 1; j <= s.n; ++j) {
+    t *= s.step[static_cast<size_t>(j - 1)] * invh;
+    sum += t;
+    weighted += t * (j - s.zH);
+  }
+  double net;
+  if (std::isfinite(sum) && std::isfinite(weighted)) net = -s.counter + weighted / sum;
+  else net = netChargeScaled(s, h);
+  return static_cast<float>(net);
+}
+
+float balance(const std::vector<Prepared>& series, double Kw, float f1, float h) {
+  const double hd = h;
+  float R = static_cast<float>(Kw / f1 / f1 / hd - hd);
+  const double invh = 1.0 / hd;
+  for (const Prepared& s : series) R = s.C * netCharge(s, hd, invh) + R;
+  return R;
+}
+
+std::vector<Prepared> prepareAll(const PhProblem& problem) {
+  std::vector<Prepared> out;
+  out.reserve(problem.series.size());
+  for (const AcidSeries& s : problem.series) out.push_back(prepare(s, problem.f));
+  return out;
+}
+
+// A finite |R| is better than any non-finite one; otherwise strictly smaller wins.
+bool better(float candidate, float best) {
+  if (std::isfinite(candidate) && !std::isfinite(best)) return true;
+  return candidate < best;
+}
+
+bool oppositeSigns(float a, float b) { return (a < 0 && b > 0) || (a > 0 && b < 0); }
+
+}  // namespace
+
+float gridH(int j) { return static_cast<float>(std::pow(10.0, -j / 1000.0)); }
+
+float chargeBalance(const PhProblem& problem, float h) {
+  return balance(prepareAll(problem), problem.Kw, problem.f[1], h);
+}
+
+PhAnswer solvePh(const PhProblem& problem) {
+  const std::vector<Prepared> series = prepareAll(problem);
+  const float f1 = problem.f[1];
+
+  PhAnswer answer;
+  float bestAbs = 0;
+  float first = 0;   // balance at pH 0
+  float second = 0;  // balance one step above
+  int last = 0;
+  for (int j = 0; static_cast<double>(j) <= 1000.0 * problem.maxpH; ++j) {
+    last = j;
+    const float h = gridH(j);
+    const float R = balance(series, problem.Kw, f1, h);
+    const float a = std::fabs(R);
+    if (j == 0) {
+      first = R;
+      answer.index = 0;
+      answer.h = h;
+      answer.residual = R;
+      bestAbs = a;
+      continue;
+    }
+    if (j == 1) second = R;
+    if (better(a, bestAbs)) {
+      bestAbs = a;
+      answer.index = j;
+      answer.h = h;
+      answer.residual = R;
+    }
+  }
+
+  answer.pH = -Module1::log10(answer.h);
+  // The balance rises with pH; a best point at an end of the scan without a
+  // change of sign beside it stands for a root outside the range.
+  bool found = std::isfinite(answer.residual);
+  if (answer.index == last || !(answer.pH < problem.maxpH)) found = false;
+  if (answer.index == 0 && !(first == 0 || (last >= 1 && oppositeSigns(first, second)))) found = false;
+  answer.found = found;
+  return answer;
+}
+
+PhProblem phProblemFromState(int no, int kwSeries) {
+  using namespace Module1;
+  PhProblem problem;
+  problem.Kw = Kw(kwSeries);
+  const int count = std::clamp(no, 0, C.upper());
+  for (int i = 1; i <= count; ++i) {
+    // The fraction routine reports charges beyond the activity table and
+    // switches the series' corrections off; do it once, before the scan.
+    if (iDavies(i) == 1) alpha(1.0f, i);
+    AcidSeries s;
+    s.nK = std::clamp(nK(i), 0, std::min(6, Ka.upper(0)));
+    for (int j = 1; j <= s.nK; ++j) s.Ka[static_cast<size_t>(j - 1)] = Ka(j, i);
+    s.chargeH = chargeH(i);
+    s.counter = counter(i);
+    s.C = C(i);
+    s.davies = iDavies(i) == 1;
+    problem.series.push_back(s);
+  }
+  for (int z = 0; z <= std::min(10, f.upper()); ++z) problem.f[static_cast<size_t>(z)] = f(z);
+  return problem;
+}
+
+}  // namespace chem

@@ -1,0 +1,19 @@
+#pragma once
+// Copies of a text between the fields of the input windows (ionic strength,
+// chosen pH, totals). A copy raises the target's change handler, which may
+// copy the text on again; writing only a text that differs is what brings
+// such chains to rest, and it leaves an identical field (and its cursor)
+// untouched.
+
+#include <QLineEdit>
+
+namespace windows {
+
+// Writes text into target when it differs; true when it wrote.
+inline bool copyText(QLineEdit* target, const QString& text) {
+  if (target == nullptr || target->text() == text) return false;
+  target->setText(text);
+  return true;
+}
+
+}  // namespace windows

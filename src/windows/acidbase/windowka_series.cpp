@@ -1,0 +1,333 @@
+// The acid-base window's series routines: store and retrieve one series
+// between the form and the shared state, process it (warnings, the pH
+// solver, the chosen pH, the ligand-acid fraction, repaints), the series
+// navigator, the activity fields and the plausibility question.
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "chem/davies.h"
+#include "chem/fractions.h"
+#include "chem/phsolver.h"
+#include "platform/dialogs.h"
+#include "platform/numtext.h"
+#include "platform/system.h"
+#include "shell/commands.h"
+#include "shell/window1.h"
+#include "state/module1.h"
+#include "windows/acidbase/windowka.h"
+
+using platform::Str;
+using platform::Val;
+
+namespace {
+
+// Integers typed into the charge fields, truncated toward zero. A charge
+// beyond any the program can use is held at this size, so that the charge
+// arithmetic of the fraction routines can never overflow; anything above
+// 10 is refused by the activity corrections anyway.
+constexpr double kChargeLimit = 1000000;
+
+int truncatedInt(double v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<int>(std::clamp(std::trunc(v), -kChargeLimit, kChargeLimit));
+}
+
+// A double as a single: beyond the single range it becomes an infinity of
+// the same sign (the conversion itself is only defined inside the range).
+float toSingle(double v) {
+  constexpr double top = std::numeric_limits<float>::max();
+  if (v > top) return std::numeric_limits<float>::infinity();
+  if (v < -top) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(v);
+}
+
+// An acid constant as typed: 10^x in log mode, x in K mode, held in single
+// precision. Empty text is no constant (0). A value single precision cannot
+// hold (an infinity, or a nonzero value that would read as 0) is refused.
+std::optional<float> acidConstant(const QString& text, bool logMode) {
+  if (text.isEmpty()) return 0.0f;
+  const double x = Val(text);
+  const double value = logMode ? std::pow(10.0, x) : x;
+  const float single = toSingle(value);
+  if (!std::isfinite(single) || (single == 0.0f && value != 0.0)) return std::nullopt;
+  return single;
+}
+
+// Kw as typed, in double precision; nothing for an empty field (the series
+// keeps its Kw) and nothing for a value double precision cannot hold.
+std::optional<double> waterConstant(const QString& text, bool logMode, bool* outOfRange) {
+  *outOfRange = false;
+  if (text.isEmpty()) return std::nullopt;
+  const double x = Val(text);
+  const double value = logMode ? std::pow(10.0, x) : x;
+  if (!std::isfinite(value) || (value == 0.0 && logMode)) {
+    *outOfRange = true;
+    return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- store
+
+void WindowKa::store(int b) {
+  using namespace Module1;
+  if (track) platform::trace(QStringLiteral("Tracking on: WindowKa.store, ") + Str(b));
+  Kalog(b) = CheckboxLogK->isChecked() ? 1 : 0;
+  C(b) = toSingle(Val(EditField1->text()));
+  B(b) = toSingle(Val(EditField8->text()));
+  chargeH(b) = truncatedInt(Val(EditField9->text()));
+  counter(b) = truncatedInt(Val(EditField10->text()));
+  cursor_pos = EditField11->text();
+  mL(b) = toSingle(Val(EditField12->text()));
+  ionicstrength(b) = toSingle(Val(EditField13->text()));
+
+  if (Checkboxf->isChecked()) {
+    const int top = f.upper();
+    iDavies(b) = 0;
+    if (std::abs(chargeH(b)) > top) {
+      platform::messageBox(QStringLiteral("A charge on the fully protonated species of ") + EditField9->text() +
+                           QStringLiteral(" is too large for activity corrections!"));
+      Checkboxf->setChecked(false);
+    } else if (std::abs(counter(b)) > top) {
+      platform::messageBox(QStringLiteral("A spectator ion charge of ") + EditField10->text() +
+                           QStringLiteral(" is too large for acitivty corrections!"));
+      Checkboxf->setChecked(false);
+    } else {
+      iDavies(b) = 1;
+    }
+  }
+
+  // Constants: a set with a value single precision cannot hold is not
+  // stored at all, so the series keeps the constants it had; the warning
+  // beside the field tells the user (process shows it).
+  const bool logMode = Kalog(b) == 1;
+  std::array<float, 6> constants{};
+  bool allInRange = true;
+  for (int j = 1; j <= 6; ++j) {
+    const std::optional<float> k = acidConstant(EditField2[static_cast<size_t>(j - 1)]->text(), logMode);
+    if (k) constants[static_cast<size_t>(j - 1)] = *k;
+    else allInRange = false;
+  }
+  if (allInRange) {
+    for (int j = 1; j <= 6; ++j) Ka(j, b) = constants[static_cast<size_t>(j - 1)];
+    nK(b) = 0;
+    for (int j = 1; j <= 6; ++j)
+      if (Ka(j, b) > 0) nK(b) = j;
+  }
+  bool kwOutOfRange = false;
+  if (const std::optional<double> kw = waterConstant(EditFieldKw->text(), logMode, &kwOutOfRange)) Kw(b) = *kw;
+
+  Katext(0, b) = name(0);
+  Katext(1, b) = EditField1->text();
+  for (int k = 0; k < 6; ++k) Katext(k + 2, b) = EditField2[static_cast<size_t>(k)]->text();
+  Katext(8, b) = EditField8->text();
+  Katext(9, b) = EditField9->text();
+  Katext(10, b) = EditField10->text();
+  Katext(11, b) = EditField11->text();
+  Katext(12, b) = EditField12->text();
+  Katext(13, b) = EditFieldKw->text();
+  Katext(14, b) = Str(nameleft(0));
+
+  doprocess = false;
+  // Here the ionic strength is copied (windows::copyText) into the buffer,
+  // metal-ligand and species-table windows, each while it is open; none of
+  // them is part of this build yet.
+  doprocess = true;
+
+  davies(b);
+  if (no >= 2 && (itype == 5 || itype == 6)) {
+    for (int l = 1; l <= no; ++l) {
+      ionicstrength(l) = ionicstrength(b);
+      iDavies(l) = iDavies(b);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- retrieve
+
+void WindowKa::retrieve(int s) {
+  using namespace Module1;
+  if (track) platform::trace(QStringLiteral("Tracking on: WindowKa.retrieve, ") + Str(s));
+  doprocess = false;
+  CheckboxLogK->setChecked(Kalog(s) == 1);
+  const bool davies = iDavies(s) == 1;
+  Checkboxf->setChecked(davies);
+  StaticText20->setVisible(davies);
+  EditField13->setVisible(davies);
+  name(0) = Katext(0, s);
+  mytitle(0) = name(0);
+  EditField1->setText(Katext(1, s));
+  for (int k = 0; k < 6; ++k) EditField2[static_cast<size_t>(k)]->setText(Katext(k + 2, s));
+  EditField8->setText(Katext(8, s));
+  EditField9->setText(Katext(9, s));
+  EditField10->setText(Katext(10, s));
+  float pHvalue = -Module1::log10(H(s));
+  if (pHvalue == 0) pHvalue = 0;  // no "-0" in the field
+  EditField11->setText(platform::Format(pHvalue, QStringLiteral("-##.000")));
+  if (itype >= 11 && itype <= 40) EditField11->setText(Kftext(11, s));
+  EditField12->setText(Katext(12, s));
+  EditField13->setText(Str(ionicstrength(s)));
+  EditFieldKw->setText(Katext(13, s));
+  nameleft(0) = truncatedInt(Val(Katext(14, s)));
+  const int t = itype;
+  if (t == 3 || t == 4 || t == 9 || t == 10) selectRadio(ab(s) == -1 ? 0 : 1);
+  else if (t >= 5 && t <= 8) selectRadio(dlc(s) == -1 ? 0 : 1);
+  updateRangeWarnings();
+  Refresh();
+  doprocess = true;
+}
+
+// ---------------------------------------------------------------- process
+
+void WindowKa::updateRangeWarnings() {
+  const bool logMode = CheckboxLogK->isChecked();
+  for (int k = 0; k < 6; ++k)
+    LabelRange[static_cast<size_t>(k)]->setVisible(
+        !acidConstant(EditField2[static_cast<size_t>(k)]->text(), logMode).has_value());
+  bool kwOutOfRange = false;
+  waterConstant(EditFieldKw->text(), logMode, &kwOutOfRange);
+  LabelRange[6]->setVisible(kwOutOfRange);
+}
+
+void WindowKa::updateWarnings() {
+  using namespace Module1;
+  Label4->setVisible(C(no2) <= 0 && shown(EditField1));
+  Label3->setVisible(Val(EditField2[0]->text()) > 0 && Kalog(no2) == 1);
+  Label5->setVisible(B(no2) <= 0 && shown(EditField8));
+  updateRangeWarnings();
+}
+
+void WindowKa::process() {
+  using namespace Module1;
+  if (track) platform::trace(QStringLiteral("Tracking on: WindowKa.process"));
+  store(no2);
+  updateWarnings();
+
+  const int t = itype;
+  if (t == 5 || t == 6) {
+    maxx = 14;
+    davies(no);
+    chem::PhProblem problem = chem::phProblemFromState(no, no2);
+    problem.maxpH = maxx;
+    const chem::PhAnswer answer = chem::solvePh(problem);
+    if (answer.found) {
+      icursor = 1;
+      cursor_pos = Str(answer.pH);
+      Katext(11, no2) = cursor_pos;
+      H(no2) = std::pow(10.0, -Val(cursor_pos));
+    } else {
+      icursor = 2;
+      cursor_pos = QStringLiteral(" No answer found.");
+    }
+  } else if (t == 7 || t == 8) {
+    icursor = 1;
+    cursor_pos = EditField11->text();
+  } else if (t >= 13 && t <= 19) {
+    H(no2) = 1;
+    if (!EditField11->text().isEmpty()) H(no2) = std::pow(10.0, -Val(EditField11->text()));
+    alpha(static_cast<float>(H(no2)), no2);
+    const int n = std::clamp(nK(no2), 0, a.upper());
+    StaticText14->setText(QStringLiteral("Fraction fully deprotonated = ") + Str(a(n)));
+    if (windowKfisopen) {
+      // The metal-ligand window's fraction label and field take the pH and
+      // the fraction here, and its activity fields follow the series (that
+      // window is not part of this build yet).
+      chargeL(no2) = chargeH(no2) - nK(no2);
+    }
+  }
+
+  // Refresh cascade: first the species table and the buffer window's
+  // activity fields follow the series while they are open (neither is part
+  // of this build yet); then the repaints.
+  if (doprocess) Refresh();
+  if (windowTitleisopen)
+    if (shell::Dialog* title = shell::Dialog::live(shell::DialogKind::Title)) title->Refresh();
+  if (itype <= 10) Window1::instance()->Refresh();
+}
+
+// ---------------------------------------------------------------- navigator
+
+void WindowKa::overlay() {
+  using namespace Module1;
+  const bool navigator = io == 1 && no >= 2 && ((itype >= 1 && itype <= 8) || itype == 10);
+  if (navigator) {
+    LabelOverlay->setText(QStringLiteral("Equilibrium series ") + Str(no2) + QStringLiteral(" of ") + Str(no));
+    LabelOverlay->show();
+    GroupBox2->show();
+    PushButton2->setVisible(no2 != 1);
+    PushButton3->setVisible(no2 != no);
+  } else {
+    LabelOverlay->hide();
+    GroupBox2->hide();
+    PushButton2->hide();
+    PushButton3->hide();
+  }
+}
+
+// ---------------------------------------------------------------- activity fields
+
+void WindowKa::wDavies(int series) {
+  using namespace Module1;
+  if (track) platform::trace(QStringLiteral("Tracking on: WindowKa.wDavies, ") + Str(series));
+  doprocess = false;
+  const bool on = iDavies(series) == 1;
+  Checkboxf->setChecked(on);
+  for (QWidget* w : {static_cast<QWidget*>(StaticText20), static_cast<QWidget*>(EditField13),
+                     static_cast<QWidget*>(StaticText11), static_cast<QWidget*>(EditField9)})
+    w->setVisible(on);
+  doprocess = true;
+  const int t = itype;
+  if (t == 3 || t == 4 || t == 5 || t == 6 || t == 9 || t == 10) {
+    StaticText11->show();
+    EditField9->show();
+    StaticText10->show();
+    EditField10->show();
+  } else if (t == 7 || t == 8) {
+    StaticText11->show();
+    EditField9->show();
+  }
+}
+
+// ---------------------------------------------------------------- plausibility
+
+QString WindowKa::plausibilityQuestion() const {
+  using namespace Module1;
+  const int s = no2;
+  bool tooLarge = Ka(1, s) > 1;
+  for (int j = 2; j <= 6; ++j) tooLarge = tooLarge || Ka(j, s) >= 1;
+  if (tooLarge) return QStringLiteral("Normally Ka are smaller than 1 or log Ka <= 0.");
+
+  bool disordered = false;
+  for (int j = 1; j <= 5; ++j) disordered = disordered || Ka(j + 1, s) > Ka(j, s);
+  if (disordered) {
+    QString message = QStringLiteral("Each Ka must be larger than the next one.") + CR + QStringLiteral("Is ") +
+                      Str(Ka(1, s));
+    const int n = std::min(nK(s), Ka.upper(0));
+    for (int i = 2; i <= n; ++i) message += QStringLiteral(" > ") + Str(Ka(i, s));
+    return message + QStringLiteral("?");
+  }
+
+  bool negative = Kw(s) < 0;
+  for (int j = 1; j <= 6; ++j) negative = negative || Ka(j, s) < 0;
+  if (negative) return QStringLiteral("Equilibrium constants are always greater than zero");
+  return QString();
+}
+
+bool WindowKa::CheckInput() {
+  const QString message = plausibilityQuestion();
+  if (message.isEmpty()) return false;
+  const QString explanation = QStringLiteral("Your calculation is likely incorrect.") + Module1::CR +
+                              QStringLiteral("Edit values or continue with these values?");
+  return Module1::choice(message, explanation, QStringLiteral("Edit"), QString(), QStringLiteral("Continue")) == 1;
+}
