@@ -33,6 +33,35 @@ struct TextStyle {
   QColor color = kInk;
 };
 
+// The styles and column width every page uses.
+constexpr double kColW = 490;  // text column beside a sketch
+inline TextStyle body() { return TextStyle{}; }
+inline TextStyle math(double size = 22) {
+  TextStyle t;
+  t.size = size;
+  t.serif = true;
+  return t;
+}
+// Small grey captions beside equations.
+inline TextStyle small(const QColor& c = kGrey, double size = 17) {
+  TextStyle t;
+  t.size = size;
+  t.color = c;
+  return t;
+}
+// Captions of the sketches.
+inline TextStyle note() {
+  TextStyle t;
+  t.size = 20;
+  t.color = QColor(60, 60, 60);
+  return t;
+}
+inline TextStyle bold() {
+  TextStyle t;
+  t.bold = true;
+  return t;
+}
+
 // Typesetting markup, used both for running text and for equations:
 //   _{..} ^{..}     lowered and raised group (one character without braces)
 //   \frac{a}{b}     fraction with a bar

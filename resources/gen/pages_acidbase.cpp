@@ -8,21 +8,6 @@ namespace gen {
 
 namespace {
 
-constexpr double kColW = 490;  // text column beside a sketch
-
-TextStyle body() { return TextStyle{}; }
-TextStyle math(double size = 22) {
-  TextStyle t;
-  t.size = size;
-  t.serif = true;
-  return t;
-}
-TextStyle small(const QColor& c = kGrey) {
-  TextStyle t;
-  t.size = 17;
-  t.color = c;
-  return t;
-}
 
 double pow10(double x) { return std::pow(10.0, x); }
 

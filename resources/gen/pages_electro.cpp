@@ -8,28 +8,6 @@ namespace gen {
 
 namespace {
 
-constexpr double kColW = 490;  // text column beside a sketch
-
-TextStyle body() { return TextStyle{}; }
-TextStyle math(double size = 22) {
-  TextStyle t;
-  t.size = size;
-  t.serif = true;
-  return t;
-}
-TextStyle small(const QColor& c = kGrey) {
-  TextStyle t;
-  t.size = 18;
-  t.color = c;
-  return t;
-}
-// Captions of the sketches.
-TextStyle note() {
-  TextStyle t;
-  t.size = 20;
-  t.color = QColor(60, 60, 60);
-  return t;
-}
 
 // One simulated voltammogram serves both voltammetry pages; the profiles are
 // kept at the cathodic peak, the switch, the anodic peak and the end.
@@ -154,7 +132,7 @@ void pageEHpH(QPainter& p) {
                 "species are taken at a chosen concentration.",
                 body());
   panel(p, QRectF(30, y - 4, kColW + 20, 104));
-  draw(p, 50, y + 24, "a Ox + m H^{+} + n e^{\u2212} \u21cc b Red:", small(kInk));
+  draw(p, 50, y + 24, "a Ox + m H^{+} + n e^{\u2212} \u21cc b Red:", small(kInk, 18));
   draw(p, 50, y + 72,
        "E = E\u00b0 \u2212 \\frac{0.05916 m}{n} pH + \\frac{0.05916}{n} log "
        "\\frac{[Ox]^{a}}{[Red]^{b}}",
@@ -227,7 +205,7 @@ void pageCyclic(QPainter& p) {
   draw(p, 50, y + 34,
        "i_{p} = 2.69\u00d710^{5} n^{3/2} A D^{1/2} C v^{1/2}", math());
   draw(p, 50, y + 66, "i_{p} in A, A in cm^{2}, D in cm^{2}/s, C in mol/cm^{3}, v in V/s",
-       small());
+       small(kGrey, 18));
   y += 96;
   y = paragraph(p, 40, y, kColW,
                 "The peaks grow with \u221av and lie about "

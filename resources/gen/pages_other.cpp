@@ -9,26 +9,6 @@ namespace gen {
 
 namespace {
 
-constexpr double kColW = 490;  // text column beside a sketch
-
-TextStyle body() { return TextStyle{}; }
-TextStyle math(double size = 22) {
-  TextStyle t;
-  t.size = size;
-  t.serif = true;
-  return t;
-}
-TextStyle note() {
-  TextStyle t;
-  t.size = 20;
-  t.color = QColor(60, 60, 60);
-  return t;
-}
-TextStyle bold() {
-  TextStyle t;
-  t.bold = true;
-  return t;
-}
 
 // The calculator's solution of the three-site exchange model: HX from
 // HX^3 = p (1 - CaX2 - HX) by Cardano's formula, then AlX3 and the exponent x
