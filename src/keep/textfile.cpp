@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "keep/acidbase_records.h"
+#include "keep/metalligand_records.h"
 #include "keep/record.h"
 #include "platform/dialogs.h"
 #include "platform/textstream.h"
@@ -14,10 +15,11 @@ namespace keep {
 
 QString defaultFileName() { return plot::defaultFileBase() + QStringLiteral("_keep.txt"); }
 
-bool hasRecord(int kind) { return isAcidBaseKind(kind); }
+bool hasRecord(int kind) { return isAcidBaseKind(kind) || isMetalLigandKind(kind); }
 
 void buildRecord(int kind, Record& out) {
   if (isAcidBaseKind(kind)) acidBaseRecord(kind, out);
+  if (isMetalLigandKind(kind)) metalLigandRecord(kind, out);
 }
 
 namespace {
