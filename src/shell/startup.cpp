@@ -12,6 +12,8 @@
 #include "windows/acidbase/windowka.h"
 #include "windows/misc/windowintro.h"
 #include "windows/misc/windowmessage.h"
+#include "windows/tables/windowalpha.h"
+#include "windows/tables/windowbufferkf.h"
 
 namespace shell {
 
@@ -19,6 +21,8 @@ void registerWindows() {
   registerDialogAccessor(DialogKind::Message, [] { return WindowMessage::instance(); });
   registerDialogAccessor(DialogKind::Intro, [] { return WindowIntro::instance(); });
   registerDialogAccessor(DialogKind::Ka, [] { return WindowKa::instance(); });
+  registerDialogAccessor(DialogKind::Alpha, [] { return WindowAlpha::instance(); });
+  registerDialogAccessor(DialogKind::BufferKf, [] { return WindowBufferKf::instance(); });
   shell::commands::setOutputHandlers(Module1::saveplotpng, Module1::saveplotpdf, Module1::printer);
 }
 

@@ -22,7 +22,10 @@
 #include "shell/placement.h"
 #include "shell/window1.h"
 #include "state/module1.h"
+#include "windows/acidbase/fieldcopy.h"
 #include "windows/misc/windowmessage.h"
+#include "windows/tables/windowalpha.h"
+#include "windows/tables/windowbufferkf.h"
 
 using platform::RGB;
 
@@ -275,12 +278,20 @@ void WindowKa::opening() {
   }
   windowKaisopen = true;
 
-  // Beside the main window, touching its right edge, inside the display.
-  // (An open buffer or metal-ligand window takes precedence: this window
-  // then opens to its left; neither is part of this build yet.)
-  const shell::Rect main = Window1::instance()->placementRect();
-  setLeft(shell::inputWindowLeft(main, Width(), platform::firstDisplaySize().width()));
-  setTop(main.top);
+  // Left of an open buffer window (whose pH then controls this one's), else
+  // left of an open metal-ligand window, else beside the main window,
+  // touching its right edge, inside the display.
+  const shell::Dialog* beside = windowBufferKfisopen ? shell::Dialog::live(shell::DialogKind::BufferKf) : nullptr;
+  if (beside != nullptr) Label10->show();
+  else if (windowKfisopen) beside = shell::Dialog::live(shell::DialogKind::Kf);
+  if (beside != nullptr) {
+    setLeft(shell::sideWindowLeft(beside->placementRect(), Width(), windowgapside));
+    setTop(beside->Top());
+  } else {
+    const shell::Rect main = Window1::instance()->placementRect();
+    setLeft(shell::inputWindowLeft(main, Width(), platform::firstDisplaySize().width()));
+    setTop(main.top);
+  }
 
   wDavies(no2);
   retrieve(no2);
@@ -483,15 +494,16 @@ void WindowKa::PushButton3_Pressed() {
 void WindowKa::PushButton4_Pressed() {
   if (!Module1::doprocess) return;
   process();
-  // Then the metal-ligand window's process and the buffer window's, in that
-  // order, each while it is open (neither is part of this build yet).
+  // The metal-ligand window's process comes here, before the buffer
+  // window's, once that window is part of the program.
+  if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) buffer->process();
 }
 
 void WindowKa::BevelButtonKeep_Pressed() {
   PushButton4->click();
   // Types 7 and 8 name their species with the labels the species table
-  // paints; that table is to be opened here when it is closed (it is not
-  // part of this build yet).
+  // paints, so the table is shown first.
+  if ((Module1::itype == 7 || Module1::itype == 8) && !Module1::windowAlphaisopen) WindowAlpha::instance()->Show();
   Module1::textfile(Module1::itype);
 }
 
@@ -499,8 +511,8 @@ void WindowKa::BevelButtonHelp_Pressed() { WindowMessage::instance()->Show(); }
 
 void WindowKa::PushButton6_Pressed() {
   process();
-  // The species table is to be shown here when it is closed (it is not part
-  // of this build yet); when open, process has already refreshed it.
+  // When open, process has already refreshed the table.
+  if (!Module1::windowAlphaisopen) WindowAlpha::instance()->Show();
 }
 
 void WindowKa::BevelButtonClear_Pressed() {
@@ -614,8 +626,23 @@ void WindowKa::CheckboxmL_ValueChanged() {
 }
 
 // The three text handlers copy their field into the species-table, metal-
-// ligand and buffer windows while those are open (none of them is part of
-// this build yet); they process nothing.
-void WindowKa::EditField1_TextChanged() {}
-void WindowKa::EditField11_TextChanged() {}
-void WindowKa::EditField13_TextChanged() {}
+// ligand and buffer windows while those are open; they process nothing.
+// The total and the chosen pH go to the table only in the acid-base types:
+// in the metal-ligand types its fields hold the metal's total and a pL.
+void WindowKa::EditField1_TextChanged() {
+  if (Module1::itype <= 10)
+    if (WindowAlpha* table = WindowAlpha::ifOpen()) windows::copyText(table->EditField4, EditField1->text());
+}
+
+void WindowKa::EditField11_TextChanged() {
+  if (Module1::itype <= 10)
+    if (WindowAlpha* table = WindowAlpha::ifOpen()) windows::copyText(table->EditField3, EditField11->text());
+}
+
+void WindowKa::EditField13_TextChanged() {
+  const QString text = EditField13->text();
+  // The metal-ligand window's ionic-strength field comes first once that
+  // window is part of the program.
+  if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) windows::copyText(buffer->EditField12, text);
+  if (WindowAlpha* table = WindowAlpha::ifOpen()) windows::copyText(table->Editfield10, text);
+}

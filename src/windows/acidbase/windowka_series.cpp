@@ -23,7 +23,10 @@
 #include "shell/commands.h"
 #include "shell/window1.h"
 #include "state/module1.h"
+#include "windows/acidbase/fieldcopy.h"
 #include "windows/acidbase/windowka.h"
+#include "windows/tables/windowalpha.h"
+#include "windows/tables/windowbufferkf.h"
 
 using platform::Str;
 using platform::Val;
@@ -88,7 +91,9 @@ void WindowKa::store(int b) {
   B(b) = toSingle(Val(EditField8->text()));
   chargeH(b) = truncatedInt(Val(EditField9->text()));
   counter(b) = truncatedInt(Val(EditField10->text()));
-  cursor_pos = EditField11->text();
+  // In the metal-ligand types this window serves the ligand's acid, and its
+  // fixed pH is not the chosen pL that cursor_pos holds there.
+  if (itype <= 10) cursor_pos = EditField11->text();
   mL(b) = toSingle(Val(EditField12->text()));
   ionicstrength(b) = toSingle(Val(EditField13->text()));
 
@@ -140,9 +145,11 @@ void WindowKa::store(int b) {
   Katext(14, b) = Str(nameleft(0));
 
   doprocess = false;
-  // Here the ionic strength is copied (windows::copyText) into the buffer,
-  // metal-ligand and species-table windows, each while it is open; none of
-  // them is part of this build yet.
+  // The ionic strength follows into the buffer, metal-ligand and species-
+  // table windows, each while it is open (the metal-ligand window's field
+  // comes second once that window is part of the program).
+  if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) windows::copyText(buffer->EditField12, EditField13->text());
+  if (WindowAlpha* table = WindowAlpha::ifOpen()) windows::copyText(table->Editfield10, EditField13->text());
   doprocess = true;
 
   davies(b);
@@ -172,7 +179,9 @@ void WindowKa::retrieve(int s) {
   EditField8->setText(Katext(8, s));
   EditField9->setText(Katext(9, s));
   EditField10->setText(Katext(10, s));
-  float pHvalue = -Module1::log10(H(s));
+  // A series whose [H+] was never set (0) has no pH: show the neutral top of
+  // the scale rather than ".000", which would read back as pH 0.
+  float pHvalue = H(s) > 0 ? -Module1::log10(H(s)) : 14.0f;
   if (pHvalue == 0) pHvalue = 0;  // no "-0" in the field
   EditField11->setText(platform::Format(pHvalue, QStringLiteral("-##.000")));
   if (itype >= 11 && itype <= 40) EditField11->setText(Kftext(11, s));
@@ -248,8 +257,13 @@ void WindowKa::process() {
   }
 
   // Refresh cascade: first the species table and the buffer window's
-  // activity fields follow the series while they are open (neither is part
-  // of this build yet); then the repaints.
+  // activity fields follow the series while they are open; then the
+  // repaints.
+  if (WindowAlpha* table = WindowAlpha::ifOpen()) {
+    table->retrieve(no2);
+    table->process();
+  }
+  if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) buffer->wDavies(no2);
   if (doprocess) Refresh();
   if (windowTitleisopen)
     if (shell::Dialog* title = shell::Dialog::live(shell::DialogKind::Title)) title->Refresh();

@@ -1,0 +1,38 @@
+#pragma once
+// Number conversions of the species table and the buffer window: typed text
+// into Single and Integer values without undefined conversions, and results
+// into field text.
+
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/numtext.h"
+
+namespace tables {
+
+// A double as a single: beyond the single range it becomes an infinity of
+// the same sign (the plain conversion is only defined inside the range).
+inline float toSingle(double v) {
+  constexpr double top = std::numeric_limits<float>::max();
+  if (v > top) return std::numeric_limits<float>::infinity();
+  if (v < -top) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(v);
+}
+
+// A typed charge, truncated toward zero. Charges far beyond any ion are held
+// at a bound, so that the charge arithmetic of the fraction routines cannot
+// overflow; the activity corrections refuse anything above 10 anyway.
+inline int truncatedInt(double v) {
+  constexpr double limit = 1000000;
+  if (std::isnan(v)) return 0;
+  return static_cast<int>(std::clamp(std::trunc(v), -limit, limit));
+}
+
+// The default text of a result, or the empty text when the value is not a
+// finite number (a quotient by zero): a field never shows an infinity.
+inline QString resultText(double v) { return std::isfinite(v) ? platform::Str(v) : QString(); }
+inline QString resultText(float v) { return std::isfinite(v) ? platform::Str(v) : QString(); }
+
+}  // namespace tables

@@ -1,0 +1,201 @@
+// The buffer window's data: the per-series text record Kfbtext, record 0 of
+// the metal-ligand arrays, and the processing that turns them into the
+// metal's side-reaction function and the buffer pH.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+#include "chem/davies.h"
+#include "chem/fractions.h"
+#include "platform/dialogs.h"
+#include "platform/numtext.h"
+#include "platform/system.h"
+#include "state/module1.h"
+#include "windows/acidbase/fieldcopy.h"
+#include "windows/acidbase/windowka.h"
+#include "windows/tables/formcontrols.h"
+#include "windows/tables/openwindows.h"
+#include "windows/tables/tablenumbers.h"
+#include "windows/tables/windowbufferkf.h"
+
+using platform::Str;
+using platform::Val;
+
+namespace {
+
+bool otherLigandType(int t) { return t == 11 || t == 12; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- store
+
+void WindowBufferKf::store(int s) {
+  using namespace Module1;
+  if (track) platform::trace(QStringLiteral("Tracking on: WindowBufferKf.store, ") + Str(s));
+  const std::array<QLineEdit*, 12> fields = {EditField1, EditField2, EditField3,  EditField4,
+                                             EditField5, EditField6, EditField7,  EditField8,
+                                             EditField9, EditField10, EditField11, EditField12};
+  Kfbtext(0, s) = name(5);
+  for (int k = 1; k <= 12; ++k) Kfbtext(k, s) = fields[static_cast<size_t>(k - 1)]->text();
+
+  // Constants as typed: 10^x in log mode, x otherwise; an empty field is no
+  // constant (and leaves the buffer acid's Ka as it was).
+  const bool logMode = Kflog(s) == 1;
+  auto value = [logMode](const QString& text) {
+    const double x = Val(text);
+    return logMode ? std::pow(10.0, x) : x;
+  };
+  for (int j = 1; j <= 6; ++j) Kf(j, 0) = 0;
+  if (!EditField3->text().isEmpty()) Ka(0, 0) = tables::toSingle(value(EditField3->text()));
+  for (int j = 1; j <= 6; ++j) {
+    const QString text = constantField(j)->text();
+    if (!text.isEmpty()) Kf(j, 0) = value(text);
+  }
+  nK(0) = 0;
+  for (int j = 1; j <= 6; ++j)
+    if (Kf(j, 0) > 0) nK(0) = j;
+  F0prime(0) = 1;
+  chargeM(0) = tables::truncatedInt(Val(EditField10->text()));
+  chargeL(0) = tables::truncatedInt(Val(EditField11->text()));
+  ionicstrength(s) = tables::toSingle(Val(EditField12->text()));
+
+  iDavies(0) = iDavies(s);
+  if (iDavies(0) == 1) {
+    if (!chargesCorrectable()) iDavies(0) = 0;
+  } else {
+    lastChargeMessage_.clear();
+  }
+}
+
+bool WindowBufferKf::chargesCorrectable() {
+  using namespace Module1;
+  // The coefficients exist for charge magnitudes 0..10. The formation
+  // terms need the metal's and the ligand's; the buffer pH also needs the
+  // acid form's (ligand charge + 1), so a buffer ligand may carry -10..9.
+  const int top = f.upper();
+  const int zM = chargeM(0);
+  const int zL = chargeL(0);
+  const int highestLigand = otherLigandType(itype) ? top : top - 1;
+  QString message;
+  if (std::abs(zM) > top) {
+    message = QStringLiteral("A metal charge of ") + EditField10->text() +
+              QStringLiteral(" is too large for activity corrections!");
+  } else if (zL < -top || zL > highestLigand) {
+    const QString ligand = otherLigandType(itype) ? QStringLiteral("other") : QStringLiteral("buffer");
+    message = QStringLiteral("A charge on the ") + ligand + QStringLiteral(" ligand of ") + EditField11->text() +
+              QStringLiteral(" is too large for activity corrections!");
+  }
+  if (message.isEmpty()) {
+    lastChargeMessage_.clear();
+    return true;
+  }
+  // Every Apply processes again; the user hears of the same charge once.
+  if (message != lastChargeMessage_) {
+    lastChargeMessage_ = message;
+    platform::messageBox(message);
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------- retrieve
+
+void WindowBufferKf::retrieve(int s) {
+  using namespace Module1;
+  if (track) platform::trace(QStringLiteral("Tracking on: WindowBufferKf.retrieve, ") + Str(s));
+  doprocess = false;
+  name(5) = Kfbtext(0, s);
+  const std::array<QLineEdit*, 12> fields = {EditField1, EditField2, EditField3,  EditField4,
+                                             EditField5, EditField6, EditField7,  EditField8,
+                                             EditField9, EditField10, EditField11, EditField12};
+  for (int k = 1; k <= 12; ++k) {
+    QString text = Kfbtext(k, s);
+    // A series whose buffer was never stored keeps the metal charge and the
+    // ionic strength it already has: they are shared with the other input
+    // windows, and an empty text would set them to 0 for the whole series.
+    if (text.isEmpty() && k == 10) text = Str(chargeM(s));
+    if (text.isEmpty() && k == 12) text = Str(ionicstrength(s));
+    fields[static_cast<size_t>(k - 1)]->setText(text);
+  }
+  doprocess = true;
+  process();
+}
+
+// ---------------------------------------------------------------- process
+
+void WindowBufferKf::process() {
+  using namespace Module1;
+  if (track) platform::trace(QStringLiteral("Tracking on: WindowBufferKf.process"));
+  store(no2);
+  davies(no2);
+
+  // The metal's formation function with the free buffer base (or other
+  // ligand) at its typed concentration: its side-reaction coefficient.
+  const double base = Val(EditField1->text());
+  delta(tables::toSingle(base), 0);
+  const double F = F0;
+  StaticText13->setText((otherLigandType(itype) ? QStringLiteral("Other formation function = ")
+                                                : QStringLiteral("Buffer formation function = ")) +
+                        Str(F));
+
+  // [H+] = Ka [HL] / [L] of the pair. A second ligand is no buffer, and a
+  // pair without a positive finite quotient (no base, no acid) fixes no pH:
+  // H stays 0 and the pH reads as the "no buffer" text.
+  double h = 0;
+  if (!otherLigandType(itype)) {
+    const double q = Val(EditField2->text()) * static_cast<double>(Ka(0, 0)) / base;
+    if (std::isfinite(q) && q > 0) h = q;
+  }
+  H(no2) = h;
+  bufferPh_ = kNoBufferPh;
+  if (h > 0) {
+    // Thermodynamic Ka: correct with the coefficients of HL (zL + 1), L (zL)
+    // and H+; without a coefficient for either form the pH is uncorrected.
+    const int zL = chargeL(0);
+    const int top = f.upper();
+    double x = h;
+    if (zL >= -top && zL <= top - 1)
+      x = static_cast<double>(f(std::abs(zL + 1))) * h / f(std::abs(zL)) / f(1);
+    float pHvalue = -Module1::log10(x);
+    if (pHvalue == 0) pHvalue = 0;  // no "-0"
+    bufferPh_ = platform::Format(pHvalue, QStringLiteral("-##.000"));
+  }
+  StaticText10->setText(QStringLiteral("Buffer pH = ") + bufferPh_);
+  tables::fitFontPixelSize(StaticText10, resultPixels_);
+  tables::fitFontPixelSize(StaticText13, resultPixels_);
+
+  if (windowKfisopen) {
+    F0prime(no2) = F;
+    // The metal-ligand window's formation-function field, its pH caption and
+    // its activity controls follow here once that window is part of the
+    // program.
+  }
+  if (WindowKa* ka = tables::openKa()) {
+    windows::copyText(ka->EditField11, bufferPh_);
+    ka->Refresh();
+    ka->wDavies(no2);
+  }
+  Refresh();
+  tables::refreshTitleWindow();
+}
+
+// ---------------------------------------------------------------- activity controls
+
+void WindowBufferKf::wDavies(int s) {
+  using namespace Module1;
+  if (track) platform::trace(QStringLiteral("Tracking on: WindowBufferKf.wDavies, ") + Str(s));
+  doprocess = false;
+  const bool on = iDavies(s) == 1;
+  Checkboxf->setChecked(on);
+  for (QWidget* w : {static_cast<QWidget*>(EditField10), static_cast<QWidget*>(EditField11),
+                     static_cast<QWidget*>(EditField12), static_cast<QWidget*>(StaticText23),
+                     static_cast<QWidget*>(StaticText24), static_cast<QWidget*>(StaticText25)})
+    w->setVisible(on);
+  // The metal-ligand window's "f" box follows here once that window is part
+  // of the program.
+  Label8->setVisible(on);
+  doprocess = true;
+}

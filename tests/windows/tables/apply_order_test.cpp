@@ -1,0 +1,186 @@
+// The acid-base window, the species table and the buffer window together:
+// the order in which each Apply processes the open windows, the values one
+// hands to another, and the mirrored ionic strength coming to rest. The
+// metal-ligand window is represented by its open flag and position.
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "tables_fixture.h"
+
+using namespace Module1;
+using testing_support::TablesTest;
+using testing_support::TraceLines;
+
+namespace {
+
+class WindowBufferKfCascade : public TablesTest {
+ protected:
+  // Type 17 with every window of the family open: the metal-ligand stand-in,
+  // the ligand-acid window, the buffer window with its chloride example and
+  // the species table.
+  struct Family {
+    WindowKa* ka;
+    WindowBufferKf* buffer;
+    WindowAlpha* table;
+  };
+  static Family openFamily() {
+    chooseType(17);
+    nK(1) = 1;
+    Kf(1, 1) = 1e4;
+    CM(1) = 0.01f;
+    cursor_pos = "3";
+    openMetalLigand(800, 40);
+    Family f;
+    f.ka = WindowKa::instance();
+    f.buffer = WindowBufferKf::instance();
+    f.buffer->BevelButtonExample->click();
+    f.table = WindowAlpha::instance();
+    return f;
+  }
+  static const QStringList& routines() {
+    static const QStringList r = {"WindowKa.process",         "WindowAlpha.retrieve, 1",  "WindowAlpha.process",
+                                  "WindowBufferKf.wDavies, 1", "WindowBufferKf.process", "WindowKa.wDavies, 1"};
+    return r;
+  }
+};
+
+TEST_F(WindowBufferKfCascade, EachApplyProcessesTheOpenWindowsInItsOrder) {
+  Family f = openFamily();
+  {
+    TraceLines trace;
+    f.ka->PushButton4->click();
+    EXPECT_EQ(TraceLines::only(routines()),
+              (QStringList{"WindowKa.process", "WindowAlpha.retrieve, 1", "WindowAlpha.process",
+                           "WindowBufferKf.wDavies, 1", "WindowBufferKf.process", "WindowKa.wDavies, 1"}))
+        << "acid-base Apply: its own process (refreshing the table), then the buffer's";
+  }
+  {
+    TraceLines trace;
+    f.buffer->PushButton4->click();
+    EXPECT_EQ(TraceLines::only(routines()),
+              (QStringList{"WindowBufferKf.process", "WindowKa.wDavies, 1", "WindowKa.process",
+                           "WindowAlpha.retrieve, 1", "WindowAlpha.process", "WindowBufferKf.wDavies, 1"}))
+        << "buffer Apply: its own process, then the acid-base window's";
+  }
+  {
+    // The acid-base Apply does nothing while a form is being filled.
+    TraceLines trace;
+    doprocess = false;
+    f.ka->PushButton4->click();
+    doprocess = true;
+    EXPECT_TRUE(TraceLines::only(routines()).isEmpty());
+  }
+}
+
+TEST_F(WindowBufferKfCascade, SideReactionReachesTheMetalSeriesAndTheTable) {
+  Family f = openFamily();
+  // Chloride at 0.1 M with log K1 0.4: the free metal's side reaction.
+  const double sideReaction = 1 + std::pow(10.0, 0.4) * 0.1;
+  EXPECT_NEAR(F0prime(1), sideReaction, 1e-6);
+  // The metal-ligand window stores last in every Apply, leaving its count of
+  // formation constants in nK; its stand-in does not store.
+  nK(1) = 1;
+  // Typing the chosen pL (the same value in another form) recomputes.
+  f.table->EditField3->setText("3.0");
+  // The table's extra row holds the metal bound by chloride.
+  const double F = sideReaction + 1e4 * 1e-3;
+  EXPECT_NEAR(value(f.table->EditField1[2]), (sideReaction - 1) / F, 1e-7);
+  EXPECT_NEAR(value(f.table->EditField5), F, 1e-5);
+
+  // Closed metal-ligand window: the series keeps its factor.
+  shell::Dialog::live(shell::DialogKind::Kf)->Close();
+  pump();
+  F0prime(1) = 1;
+  f.buffer->EditField1->setText("1");
+  f.buffer->PushButton4->click();
+  EXPECT_DOUBLE_EQ(F0prime(1), 1);
+}
+
+TEST_F(WindowBufferKfCascade, IonicStrengthFollowsTheSeriesAcrossTheWindows) {
+  Family f = openFamily();
+  f.ka->Checkboxf->setChecked(true);
+  EXPECT_EQ(iDavies(1), 1);
+  EXPECT_TRUE(f.buffer->Checkboxf->isChecked()) << "the buffer window's f box follows the series";
+  EXPECT_TRUE(shown(f.buffer, f.buffer->EditField12));
+  EXPECT_TRUE(shown(f.table, f.table->Editfield10));
+
+  struct Case {
+    QLineEdit* typed;
+    QString text;
+  } cases[] = {{f.buffer->EditField12, "0.05"}, {f.ka->EditField13, "0.2"}, {f.table->Editfield10, "0.01"}};
+  QLineEdit* fields[3] = {f.buffer->EditField12, f.ka->EditField13, f.table->Editfield10};
+  for (const Case& c : cases) {
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (QLineEdit* field : fields) spies.push_back(std::make_unique<QSignalSpy>(field, &QLineEdit::textChanged));
+    c.typed->selectAll();
+    QTest::keyClicks(c.typed, c.text);
+    for (size_t k = 0; k < 3; ++k) {
+      EXPECT_EQ(fields[k]->text(), c.text) << fields[k]->objectName().toStdString();
+      EXPECT_EQ(spies[k]->count(), c.text.size()) << "one change per keystroke in " << k;
+    }
+    // The table's live field stored it at once; the others store at Apply.
+    EXPECT_FLOAT_EQ(ionicstrength(1), static_cast<float>(platform::Val(c.text)));
+  }
+
+  // The acid-base window's store brings fields that went apart back to its
+  // own text, without the table processing what it receives.
+  for (QLineEdit* other : {f.buffer->EditField12, f.table->Editfield10}) {
+    const QSignalBlocker quiet(other);
+    other->setText("9");
+  }
+  f.ka->store(1);
+  EXPECT_EQ(f.buffer->EditField12->text(), "0.01");
+  EXPECT_EQ(f.table->Editfield10->text(), "0.01");
+  EXPECT_FLOAT_EQ(ionicstrength(1), 0.01f);
+  EXPECT_TRUE(doprocess);
+}
+
+TEST_F(WindowBufferKfCascade, BufferPhFixesTheLigandAcidPh) {
+  chooseType(13);
+  WindowKa* ka = WindowKa::instance();
+  WindowBufferKf* buffer = WindowBufferKf::instance();
+  EXPECT_TRUE(shown(ka, ka->Label10));
+  buffer->BevelButtonExample->click();
+  EXPECT_EQ(ka->EditField11->text(), "9.244");
+  EXPECT_NEAR(H(1), std::pow(10.0, -9.244), 1e-15) << "the acid-base window read the buffer pH";
+  EXPECT_DOUBLE_EQ(F0prime(1), 1) << "no metal-ligand window to hand the factor to";
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures of the windows as a person sees them, for a look after changes.
+TEST_F(WindowBufferKfCascade, PicturesOfTheWindows) {
+  Family f = openFamily();
+  f.ka->Checkboxf->setChecked(true);
+  nK(1) = 2;  // as the metal-ligand window's store leaves it
+  Kf(2, 1) = 1e3;
+  aN(1) = 1;
+  f.table->EditField3->setText("3");
+  f.table->EditField4->setText("0.01");
+  EXPECT_TRUE(f.table->grab().save(testing_support::outputDir() + "/species_table_type17.png"));
+  EXPECT_TRUE(f.buffer->grab().save(testing_support::outputDir() + "/buffer_window_type17.png"));
+  f.buffer->Close();
+  f.table->Close();
+  f.ka->Close();
+  pump();
+  chooseType(13);
+  name(1) = "Co+2 plus NH3";
+  WindowKa* ka = WindowKa::instance();
+  WindowBufferKf* buffer = WindowBufferKf::instance();
+  buffer->BevelButtonExample->click();
+  EXPECT_TRUE(buffer->grab().save(testing_support::outputDir() + "/buffer_window_type13.png"));
+  EXPECT_TRUE(ka->grab().save(testing_support::outputDir() + "/acidbase_beside_buffer_type13.png"));
+  chooseType(11);
+  buffer->Close();
+  pump();
+  buffer = WindowBufferKf::instance();
+  buffer->BevelButtonExample->click();
+  EXPECT_TRUE(buffer->grab().save(testing_support::outputDir() + "/buffer_window_type11.png"));
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#pragma once
+// The species table and the buffer window under test, with the acid-base
+// window they serve. Until the metal-ligand window exists, a plain dialog of
+// its kind stands in for it: it has a position and sets the open flag, which
+// is all the placement rules and the flag-guarded steps read.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "platform/numtext.h"
+#include "shell/commands.h"
+#include "shell/dialog.h"
+#include "shell/window1.h"
+#include "state/module1.h"
+#include "support/fixture.h"
+#include "windows/acidbase/windowka.h"
+#include "windows/tables/windowalpha.h"
+#include "windows/tables/windowbufferkf.h"
+
+namespace testing_support {
+
+// Collects the lines written to the debug log while it lives.
+class TraceLines {
+ public:
+  TraceLines() {
+    lines().clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("tarvo.debug=true"));
+    previous_ = qInstallMessageHandler(&TraceLines::handler);
+    Module1::track = true;
+  }
+  ~TraceLines() {
+    Module1::track = false;
+    qInstallMessageHandler(previous_);
+    QLoggingCategory::setFilterRules(QString());
+  }
+  TraceLines(const TraceLines&) = delete;
+  TraceLines& operator=(const TraceLines&) = delete;
+
+  // The lines that end with one of the routine names, in order.
+  static QStringList only(const QStringList& routines) {
+    QStringList out;
+    for (const QString& line : lines())
+      for (const QString& r : routines)
+        if (line == QStringLiteral("Tracking on: ") + r) out << r;
+    return out;
+  }
+  static QStringList& lines() {
+    static QStringList captured;
+    return captured;
+  }
+
+ private:
+  static void handler(QtMsgType, const QMessageLogContext& context, const QString& message) {
+    if (context.category != nullptr && QLatin1String(context.category) == QLatin1String("tarvo"))
+      lines() << message;
+  }
+  QtMessageHandler previous_ = nullptr;
+};
+
+class TablesTest : public TarvoTest {
+ protected:
+  void SetUp() override {
+    TarvoTest::SetUp();
+    shell::registerDialogAccessor(shell::DialogKind::Ka, [] { return WindowKa::instance(); });
+    shell::registerDialogAccessor(shell::DialogKind::Alpha, [] { return WindowAlpha::instance(); });
+    shell::registerDialogAccessor(shell::DialogKind::BufferKf, [] { return WindowBufferKf::instance(); });
+    Window1* main = Window1::instance();
+    main->setWidth(700);
+    main->setHeight(500);
+    main->move(40, 30);
+    Module1::screen();
+    Module1::doprocess = true;  // as the plot-type commands leave it
+  }
+
+  // A plot type chosen with one series, as a type command leaves it.
+  static void chooseType(int type) {
+    Module1::itype = type;
+    Module1::no = 1;
+    Module1::no2 = 1;
+  }
+
+  // The metal-ligand window's stand-in at a position.
+  static shell::Dialog* openMetalLigand(int left, int top) {
+    auto* d = new shell::Dialog(shell::DialogKind::Kf, &Module1::windowKfisopen, QStringLiteral("Metal"), 370, 510);
+    d->setLeft(left);
+    d->setTop(top);
+    Module1::windowKfisopen = true;
+    return d;
+  }
+
+  // The acid-base window with log constants and a total, applied.
+  static WindowKa* acidWindow(const std::vector<QString>& logKa, const QString& total, const QString& pH) {
+    WindowKa* ka = WindowKa::instance();
+    ka->CheckboxLogK->setChecked(true);
+    for (size_t k = 0; k < 6; ++k) ka->EditField2[k]->setText(k < logKa.size() ? logKa[k] : QString());
+    ka->EditField1->setText(total);
+    ka->EditField11->setText(pH);
+    ka->PushButton4->click();
+    return ka;
+  }
+
+  static double value(const QLineEdit* field) { return platform::Val(field->text()); }
+  static bool shown(const QWidget* parent, const QWidget* control) { return control->isVisibleTo(parent); }
+
+  // The characters drawn on one row of a painted form: text ops within half
+  // a text height of the baseline y and between x0 and x1, left to right.
+  static QString drawnRow(const std::vector<platform::DrawOp>& ops, double x0, double x1, double y,
+                          double tolerance) {
+    std::vector<std::pair<double, QString>> chars;
+    for (const auto& op : ops)
+      if (op.kind == platform::DrawKind::Text && op.x1 >= x0 - 0.01 && op.x1 < x1 && std::fabs(op.y1 - y) <= tolerance)
+        chars.emplace_back(op.x1, op.text);
+    std::stable_sort(chars.begin(), chars.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QString out;
+    for (const auto& c : chars) out += c.second;
+    return out;
+  }
+};
+
+}  // namespace testing_support
