@@ -36,16 +36,6 @@ double clampLog(double v) {
   return v;
 }
 
-// log10 of a factor that must be positive: NaN for zero, negative or NaN
-// (an absent constant), clamped for infinity.
-double logFactor(double x) {
-  if (!(x > 0)) return std::numeric_limits<double>::quiet_NaN();
-  return clampLog(std::log10(x));
-}
-
-// log10 of an activity coefficient, which is positive by construction.
-double logCoefficient(int z) { return clampLog(std::log10(static_cast<double>(f(z)))); }
-
 // Terms of one call, as logarithms (-inf for a zero term). The work arrays
 // hold at most eight species, so a small fixed buffer serves every routine
 // without touching the heap in the renderers' sweeps.
@@ -154,16 +144,21 @@ void delta(float Lfree, int series) {
   const int zM = chargeM(series);
   const int zL = chargeL(series);
   const int zMax = f.upper();
-  const double logL = logFactor(Lfree);
+  const double L = Lfree;
 
-  Logs logs;
-  logs.fill(kNegInf);
-  logs[0] = 0.0;
-  double beta = 0.0;  // log of Kf(1)...Kf(i)
+  // Each complex i adds the step constant Kf(i) (and one more L); with
+  // corrections its term is multiplied by f(|zM|) f(|zL|)^i / f(|zM + i zL|).
+  // An absent constant or a free ligand that is not positive ends the list.
+  std::array<double, kMaxTerms> stepK{};
+  std::array<double, kMaxTerms> correction{};
+  int last = n;
   for (int i = 1; i <= n; ++i) {
-    beta += logFactor(Kf(i, series));
-    if (std::isnan(beta) || std::isnan(logL)) break;
-    double term = beta + i * logL;
+    const double K = Kf(i, series);
+    if (!(K > 0) || !(L > 0)) {
+      last = i - 1;
+      break;
+    }
+    double c = 1.0;
     if (iDavies(series) == 1) {
       const long long zComplex = static_cast<long long>(zM) + static_cast<long long>(i) * zL;
       if (std::llabs(zM) > zMax || std::llabs(zL) > zMax) {
@@ -178,11 +173,12 @@ void delta(float Lfree, int series) {
                                   QStringLiteral("  is too large for activity corrections!"));
         iDavies(series) = 0;
       } else {
-        term += logCoefficient(std::abs(zM)) + i * logCoefficient(std::abs(zL)) -
-                logCoefficient(static_cast<int>(std::llabs(zComplex)));
+        c = static_cast<double>(f(std::abs(zM))) * std::pow(static_cast<double>(f(std::abs(zL))), i) /
+            f(static_cast<int>(std::llabs(zComplex)));
       }
     }
-    logs[static_cast<size_t>(i)] = term;
+    stepK[static_cast<size_t>(i)] = K;
+    correction[static_cast<size_t>(i)] = c;
   }
 
   // F0 starts at F0prime: the free metal plus the metal bound to a buffer or
@@ -191,17 +187,53 @@ void delta(float Lfree, int series) {
   // cannot come from a side reaction; the fractions then count the free
   // metal alone.
   const double f0prime = F0prime(series);
-  const double logF0prime = f0prime > 0 ? clampLog(std::log10(f0prime)) : 0.0;
-  Logs rel;
-  const double top = relativeTerms(logs, n, 1, logF0prime, rel);
+  const double base = f0prime > 0 ? f0prime : 1.0;
+
+  // Direct products first, as in alpha: the slower path through
+  // logarithms is taken only when a product would overflow.
+  Logs terms;
+  terms.fill(0.0);
+  terms[0] = 1.0;
   double complexes = 0;
-  for (int i = 1; i <= n; ++i) complexes += rel[static_cast<size_t>(i)];
-  const double total = std::pow(10.0, logF0prime - top) + complexes;
-  F0 = f0prime;
-  if (complexes > 0) F0 += complexes * std::pow(10.0, top);
+  bool linear = base < 1e280;
+  double beta = 1.0, power = 1.0;
+  for (int i = 1; linear && i <= last; ++i) {
+    beta *= stepK[static_cast<size_t>(i)];
+    power *= L;
+    const double term = beta * power * correction[static_cast<size_t>(i)];
+    if (!(term < 1e280)) {
+      linear = false;
+      break;
+    }
+    terms[static_cast<size_t>(i)] = term;
+    complexes += term;
+  }
+  double total;
+  if (linear) {
+    total = base + complexes;
+    F0 = f0prime + complexes;
+  } else {
+    Logs logs;
+    logs.fill(kNegInf);
+    logs[0] = 0.0;
+    const double logL = clampLog(std::log10(L));
+    double logBeta = 0.0;
+    for (int i = 1; i <= last; ++i) {
+      logBeta += clampLog(std::log10(stepK[static_cast<size_t>(i)]));
+      logs[static_cast<size_t>(i)] =
+          logBeta + i * logL + clampLog(std::log10(correction[static_cast<size_t>(i)]));
+    }
+    const double logBase = clampLog(std::log10(base));
+    const double top = relativeTerms(logs, n, 1, logBase, terms);
+    double relComplexes = 0;
+    for (int i = 1; i <= n; ++i) relComplexes += terms[static_cast<size_t>(i)];
+    total = std::pow(10.0, logBase - top) + relComplexes;
+    F0 = f0prime;
+    if (relComplexes > 0) F0 += relComplexes * std::pow(10.0, top);
+  }
   double bound = 0;
   for (int j = 0; j <= n; ++j) {
-    d(j) = rel[static_cast<size_t>(j)] / total;
+    d(j) = terms[static_cast<size_t>(j)] / total;
     bound += j * d(j);
   }
   nL(series) = static_cast<float>(bound);

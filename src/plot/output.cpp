@@ -19,6 +19,7 @@
 #include "platform/graphics.h"
 #include "platform/system.h"
 #include "plot/display.h"
+#include "plot/display10.h"
 #include "plot/frame.h"
 #include "plot/metrics.h"
 #include "shell/commands.h"
@@ -155,8 +156,10 @@ void drawForOutput(platform::Graphics& g) {
   const int t = itype;
   if (t >= 1 && t <= 10) {
     display(g);
+  } else if (t >= 11 && t <= 19) {
+    display10(g);
   }
-  // Types 11-19 (metal-ligand), 20-29 (master ion, precipitation) and 30-40
+  // Types 20-29 (master ion, precipitation) and 30-40
   // (redox, Frost, voltammetry, Pourbaix) are drawn here by their families'
   // renderers; a type without one leaves the page blank.
 }
