@@ -11,6 +11,7 @@
 #include "state/module1.h"
 #include "windows/acidbase/windowka.h"
 #include "windows/misc/windowintro.h"
+#include "windows/metalligand/windowkf.h"
 #include "windows/misc/windowmessage.h"
 #include "windows/tables/windowalpha.h"
 #include "windows/tables/windowbufferkf.h"
@@ -23,6 +24,7 @@ void registerWindows() {
   registerDialogAccessor(DialogKind::Ka, [] { return WindowKa::instance(); });
   registerDialogAccessor(DialogKind::Alpha, [] { return WindowAlpha::instance(); });
   registerDialogAccessor(DialogKind::BufferKf, [] { return WindowBufferKf::instance(); });
+  registerDialogAccessor(DialogKind::Kf, [] { return WindowKf::instance(); });
   shell::commands::setOutputHandlers(Module1::saveplotpng, Module1::saveplotpdf, Module1::printer);
 }
 

@@ -23,6 +23,7 @@
 #include "shell/window1.h"
 #include "state/module1.h"
 #include "windows/acidbase/fieldcopy.h"
+#include "windows/metalligand/windowkf.h"
 #include "windows/misc/windowmessage.h"
 #include "windows/tables/windowalpha.h"
 #include "windows/tables/windowbufferkf.h"
@@ -494,8 +495,7 @@ void WindowKa::PushButton3_Pressed() {
 void WindowKa::PushButton4_Pressed() {
   if (!Module1::doprocess) return;
   process();
-  // The metal-ligand window's process comes here, before the buffer
-  // window's, once that window is part of the program.
+  if (WindowKf* kf = WindowKf::ifOpen()) kf->process();
   if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) buffer->process();
 }
 
@@ -641,8 +641,7 @@ void WindowKa::EditField11_TextChanged() {
 
 void WindowKa::EditField13_TextChanged() {
   const QString text = EditField13->text();
-  // The metal-ligand window's ionic-strength field comes first once that
-  // window is part of the program.
+  if (WindowKf* kf = WindowKf::ifOpen()) windows::copyText(kf->EditField16, text);
   if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) windows::copyText(buffer->EditField12, text);
   if (WindowAlpha* table = WindowAlpha::ifOpen()) windows::copyText(table->Editfield10, text);
 }

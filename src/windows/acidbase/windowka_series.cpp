@@ -25,6 +25,7 @@
 #include "state/module1.h"
 #include "windows/acidbase/fieldcopy.h"
 #include "windows/acidbase/windowka.h"
+#include "windows/metalligand/windowkf.h"
 #include "windows/tables/windowalpha.h"
 #include "windows/tables/windowbufferkf.h"
 
@@ -146,9 +147,9 @@ void WindowKa::store(int b) {
 
   doprocess = false;
   // The ionic strength follows into the buffer, metal-ligand and species-
-  // table windows, each while it is open (the metal-ligand window's field
-  // comes second once that window is part of the program).
+  // table windows, each while it is open.
   if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) windows::copyText(buffer->EditField12, EditField13->text());
+  if (WindowKf* kf = WindowKf::ifOpen()) windows::copyText(kf->EditField16, EditField13->text());
   if (WindowAlpha* table = WindowAlpha::ifOpen()) windows::copyText(table->Editfield10, EditField13->text());
   doprocess = true;
 
@@ -248,11 +249,16 @@ void WindowKa::process() {
     alpha(static_cast<float>(H(no2)), no2);
     const int n = std::clamp(nK(no2), 0, a.upper());
     StaticText14->setText(QStringLiteral("Fraction fully deprotonated = ") + Str(a(n)));
-    if (windowKfisopen) {
-      // The metal-ligand window's fraction label and field take the pH and
-      // the fraction here, and its activity fields follow the series (that
-      // window is not part of this build yet).
+    if (WindowKf* kf = WindowKf::ifOpen()) {
+      // The ligand's charge is that of its fully deprotonated form; the
+      // metal-ligand window takes the pH and the fraction of that form.
       chargeL(no2) = chargeH(no2) - nK(no2);
+      float pHvalue = -Module1::log10(H(no2));
+      if (pHvalue == 0) pHvalue = 0;  // no "-0"
+      kf->StaticText10->setText(WindowKf::fractionCaption(Str(pHvalue)));
+      kf->EditField9->setText(Str(a(n)));
+      kf->EditField9->setCursorPosition(0);  // a long number read from its first digit
+      kf->wDavies(no2);
     }
   }
 

@@ -22,6 +22,7 @@
 #include "state/module1.h"
 #include "windows/acidbase/fieldcopy.h"
 #include "windows/acidbase/windowka.h"
+#include "windows/metalligand/windowkf.h"
 #include "windows/tables/formcontrols.h"
 #include "windows/tables/openwindows.h"
 #include "windows/tables/tablenumbers.h"
@@ -365,8 +366,15 @@ void WindowAlpha::EditField3_TextChanged() {
     if (WindowKa* ka = tables::openKa()) windows::copyText(ka->EditField11, text);
   }
   // Types 17 and 18: the metal-ligand window's chosen-ligand field takes
-  // the pL (as a concentration when its pL box is clear) once that window
-  // is part of the program.
+  // the pL, as a concentration when its pL box is clear (a pL beyond the
+  // double range has no concentration to show).
+  if (metalType(t)) {
+    if (WindowKf* kf = WindowKf::ifOpen()) {
+      const double concentration = std::pow(10.0, -Val(text));
+      if (pLog(no2) == 1) windows::copyText(kf->EditField13, text);
+      else if (std::isfinite(concentration)) windows::copyText(kf->EditField13, Str(concentration));
+    }
+  }
   process();
 }
 
@@ -379,8 +387,7 @@ void WindowAlpha::EditField4_TextChanged() {
     if (WindowKa* ka = tables::openKa()) windows::copyText(ka->EditField1, text);
   } else if (metalType(itype)) {
     CM(no2) = tables::toSingle(Val(text));
-    // The metal-ligand window's total-metal field follows once that window
-    // is part of the program.
+    if (WindowKf* kf = WindowKf::ifOpen()) windows::copyText(kf->EditField1, text);
   }
   process();
 }
@@ -390,8 +397,9 @@ void WindowAlpha::Editfield10_TextChanged() {
   if (!doprocess) return;
   const QString text = Editfield10->text();
   ionicstrength(no2) = tables::toSingle(Val(text));
-  // The metal-ligand window's ionic-strength field comes first once that
-  // window is part of the program, then the acid-base window's.
+  // The metal-ligand window's ionic-strength field first, then the
+  // acid-base window's.
+  if (WindowKf* kf = WindowKf::ifOpen()) windows::copyText(kf->EditField16, text);
   if (WindowKa* ka = tables::openKa()) windows::copyText(ka->EditField13, text);
   process();
 }

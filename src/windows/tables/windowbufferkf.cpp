@@ -18,6 +18,7 @@
 #include "state/module1.h"
 #include "windows/acidbase/fieldcopy.h"
 #include "windows/acidbase/windowka.h"
+#include "windows/metalligand/windowkf.h"
 #include "windows/tables/formcontrols.h"
 #include "windows/tables/openwindows.h"
 
@@ -208,8 +209,7 @@ void WindowBufferKf::paintForm(platform::Graphics& g) {
 void WindowBufferKf::PushButton4_Pressed() {
   process();
   if (WindowKa* ka = tables::openKa()) ka->process();
-  // Then the metal-ligand window's process, once that window is part of the
-  // program.
+  if (WindowKf* kf = WindowKf::ifOpen()) kf->process();
 }
 
 void WindowBufferKf::PushButton1_Pressed() { Close(); }
@@ -260,13 +260,14 @@ void WindowBufferKf::Checkboxf_ValueChanged() {
 }
 
 void WindowBufferKf::EditField10_TextChanged() {
-  // The metal-ligand window's metal charge follows this field once that
-  // window is part of the program; nothing is processed.
+  // The metal-ligand window's metal charge follows this field; nothing is
+  // processed.
+  if (WindowKf* kf = WindowKf::ifOpen()) windows::copyText(kf->EditField14, EditField10->text());
 }
 
 void WindowBufferKf::EditField12_TextChanged() {
-  // The metal-ligand window's ionic strength comes first once that window
-  // is part of the program, then the acid-base window's; nothing is
-  // processed.
+  // The metal-ligand window's ionic strength first, then the acid-base
+  // window's; nothing is processed.
+  if (WindowKf* kf = WindowKf::ifOpen()) windows::copyText(kf->EditField16, EditField12->text());
   if (WindowKa* ka = tables::openKa()) windows::copyText(ka->EditField13, EditField12->text());
 }

@@ -17,6 +17,7 @@
 #include "state/module1.h"
 #include "windows/acidbase/fieldcopy.h"
 #include "windows/acidbase/windowka.h"
+#include "windows/metalligand/windowkf.h"
 #include "windows/tables/formcontrols.h"
 #include "windows/tables/openwindows.h"
 #include "windows/tables/tablenumbers.h"
@@ -167,11 +168,12 @@ void WindowBufferKf::process() {
   tables::fitFontPixelSize(StaticText10, resultPixels_);
   tables::fitFontPixelSize(StaticText13, resultPixels_);
 
-  if (windowKfisopen) {
+  if (WindowKf* kf = WindowKf::ifOpen()) {
     F0prime(no2) = F;
-    // The metal-ligand window's formation-function field, its pH caption and
-    // its activity controls follow here once that window is part of the
-    // program.
+    kf->EditField10->setText(Str(F));
+    kf->EditField10->setCursorPosition(0);  // a long number read from its first digit
+    kf->StaticText10->setText(WindowKf::fractionCaption(bufferPh_));
+    kf->wDavies(no2);
   }
   if (WindowKa* ka = tables::openKa()) {
     windows::copyText(ka->EditField11, bufferPh_);
@@ -194,8 +196,7 @@ void WindowBufferKf::wDavies(int s) {
                      static_cast<QWidget*>(EditField12), static_cast<QWidget*>(StaticText23),
                      static_cast<QWidget*>(StaticText24), static_cast<QWidget*>(StaticText25)})
     w->setVisible(on);
-  // The metal-ligand window's "f" box follows here once that window is part
-  // of the program.
+  if (WindowKf* kf = WindowKf::ifOpen()) kf->Checkboxf->setChecked(on);
   Label8->setVisible(on);
   doprocess = true;
 }

@@ -1,7 +1,7 @@
-// The acid-base window, the species table and the buffer window together:
-// the order in which each Apply processes the open windows, the values one
-// hands to another, and the mirrored ionic strength coming to rest. The
-// metal-ligand window is represented by its open flag and position.
+// The acid-base window, the species table and the buffer window together
+// with the metal-ligand window they serve: the order in which each Apply
+// processes the open windows, the values one hands to another, and the
+// mirrored ionic strength coming to rest.
 
 #include <gtest/gtest.h>
 
@@ -18,22 +18,23 @@ namespace {
 
 class WindowBufferKfCascade : public TablesTest {
  protected:
-  // Type 17 with every window of the family open: the metal-ligand stand-in,
-  // the ligand-acid window, the buffer window with its chloride example and
-  // the species table.
+  // Type 17 with every window of the family open: the metal-ligand window
+  // (log Kf1 4, 0.01 M metal, pL 3), the ligand-acid window, the buffer
+  // window with its chloride example and the species table.
   struct Family {
+    WindowKf* kf;
     WindowKa* ka;
     WindowBufferKf* buffer;
     WindowAlpha* table;
   };
   static Family openFamily() {
     chooseType(17);
-    nK(1) = 1;
-    Kf(1, 1) = 1e4;
-    CM(1) = 0.01f;
-    cursor_pos = "3";
-    openMetalLigand(800, 40);
     Family f;
+    f.kf = openMetalLigand(800, 40);
+    f.kf->EditField2[0]->setText("4");
+    f.kf->EditField1->setText("0.01");
+    f.kf->EditField13->setText("3");
+    f.kf->PushButton4->click();
     f.ka = WindowKa::instance();
     f.buffer = WindowBufferKf::instance();
     f.buffer->BevelButtonExample->click();
@@ -41,8 +42,9 @@ class WindowBufferKfCascade : public TablesTest {
     return f;
   }
   static const QStringList& routines() {
-    static const QStringList r = {"WindowKa.process",         "WindowAlpha.retrieve, 1",  "WindowAlpha.process",
-                                  "WindowBufferKf.wDavies, 1", "WindowBufferKf.process", "WindowKa.wDavies, 1"};
+    static const QStringList r = {"WindowKa.process",         "WindowAlpha.retrieve, 1", "WindowAlpha.process",
+                                  "WindowBufferKf.wDavies, 1", "WindowBufferKf.process", "WindowKa.wDavies, 1",
+                                  "WindowKf.process"};
     return r;
   }
 };
@@ -54,16 +56,21 @@ TEST_F(WindowBufferKfCascade, EachApplyProcessesTheOpenWindowsInItsOrder) {
     f.ka->PushButton4->click();
     EXPECT_EQ(TraceLines::only(routines()),
               (QStringList{"WindowKa.process", "WindowAlpha.retrieve, 1", "WindowAlpha.process",
-                           "WindowBufferKf.wDavies, 1", "WindowBufferKf.process", "WindowKa.wDavies, 1"}))
-        << "acid-base Apply: its own process (refreshing the table), then the buffer's";
+                           "WindowBufferKf.wDavies, 1", "WindowKf.process", "WindowAlpha.retrieve, 1",
+                           "WindowAlpha.process", "WindowBufferKf.wDavies, 1", "WindowKa.wDavies, 1",
+                           "WindowBufferKf.process", "WindowKa.wDavies, 1"}))
+        << "acid-base Apply: its own process (refreshing the table), the metal-ligand window's, then the "
+           "buffer's";
   }
   {
     TraceLines trace;
     f.buffer->PushButton4->click();
     EXPECT_EQ(TraceLines::only(routines()),
               (QStringList{"WindowBufferKf.process", "WindowKa.wDavies, 1", "WindowKa.process",
-                           "WindowAlpha.retrieve, 1", "WindowAlpha.process", "WindowBufferKf.wDavies, 1"}))
-        << "buffer Apply: its own process, then the acid-base window's";
+                           "WindowAlpha.retrieve, 1", "WindowAlpha.process", "WindowBufferKf.wDavies, 1",
+                           "WindowKf.process", "WindowAlpha.retrieve, 1", "WindowAlpha.process",
+                           "WindowBufferKf.wDavies, 1", "WindowKa.wDavies, 1"}))
+        << "buffer Apply: its own process, the acid-base window's, then the metal-ligand window's";
   }
   {
     // The acid-base Apply does nothing while a form is being filled.
@@ -80,11 +87,10 @@ TEST_F(WindowBufferKfCascade, SideReactionReachesTheMetalSeriesAndTheTable) {
   // Chloride at 0.1 M with log K1 0.4: the free metal's side reaction.
   const double sideReaction = 1 + std::pow(10.0, 0.4) * 0.1;
   EXPECT_NEAR(F0prime(1), sideReaction, 1e-6);
-  // The metal-ligand window stores last in every Apply, leaving its count of
-  // formation constants in nK; its stand-in does not store.
-  nK(1) = 1;
+  EXPECT_EQ(f.kf->EditField10->text(), platform::Str(F0prime(1))) << "the form carries the factor to its store";
   // Typing the chosen pL (the same value in another form) recomputes.
   f.table->EditField3->setText("3.0");
+  EXPECT_EQ(f.kf->EditField13->text(), "3.0") << "the chosen pL follows into the metal-ligand form";
   // The table's extra row holds the metal bound by chloride.
   const double F = sideReaction + 1e4 * 1e-3;
   EXPECT_NEAR(value(f.table->EditField1[2]), (sideReaction - 1) / F, 1e-7);
@@ -157,9 +163,8 @@ namespace {
 TEST_F(WindowBufferKfCascade, PicturesOfTheWindows) {
   Family f = openFamily();
   f.ka->Checkboxf->setChecked(true);
-  nK(1) = 2;  // as the metal-ligand window's store leaves it
-  Kf(2, 1) = 1e3;
-  aN(1) = 1;
+  f.kf->EditField2[1]->setText("3");
+  f.kf->PushButton4->click();
   f.table->EditField3->setText("3");
   f.table->EditField4->setText("0.01");
   EXPECT_TRUE(f.table->grab().save(testing_support::outputDir() + "/species_table_type17.png"));
@@ -167,6 +172,7 @@ TEST_F(WindowBufferKfCascade, PicturesOfTheWindows) {
   f.buffer->Close();
   f.table->Close();
   f.ka->Close();
+  f.kf->Close();
   pump();
   chooseType(13);
   name(1) = "Co+2 plus NH3";

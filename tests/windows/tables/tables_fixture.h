@@ -1,8 +1,6 @@
 #pragma once
 // The species table and the buffer window under test, with the acid-base
-// window they serve. Until the metal-ligand window exists, a plain dialog of
-// its kind stands in for it: it has a position and sets the open flag, which
-// is all the placement rules and the flag-guarded steps read.
+// and metal-ligand windows they serve.
 
 #include <QCheckBox>
 #include <QLabel>
@@ -23,6 +21,7 @@
 #include "state/module1.h"
 #include "support/fixture.h"
 #include "windows/acidbase/windowka.h"
+#include "windows/metalligand/windowkf.h"
 #include "windows/tables/windowalpha.h"
 #include "windows/tables/windowbufferkf.h"
 
@@ -73,6 +72,7 @@ class TablesTest : public TarvoTest {
     shell::registerDialogAccessor(shell::DialogKind::Ka, [] { return WindowKa::instance(); });
     shell::registerDialogAccessor(shell::DialogKind::Alpha, [] { return WindowAlpha::instance(); });
     shell::registerDialogAccessor(shell::DialogKind::BufferKf, [] { return WindowBufferKf::instance(); });
+    shell::registerDialogAccessor(shell::DialogKind::Kf, [] { return WindowKf::instance(); });
     Window1* main = Window1::instance();
     main->setWidth(700);
     main->setHeight(500);
@@ -88,13 +88,13 @@ class TablesTest : public TarvoTest {
     Module1::no2 = 1;
   }
 
-  // The metal-ligand window's stand-in at a position.
-  static shell::Dialog* openMetalLigand(int left, int top) {
-    auto* d = new shell::Dialog(shell::DialogKind::Kf, &Module1::windowKfisopen, QStringLiteral("Metal"), 370, 510);
-    d->setLeft(left);
-    d->setTop(top);
-    Module1::windowKfisopen = true;
-    return d;
+  // The metal-ligand window, opened for the current type and moved to a
+  // position.
+  static WindowKf* openMetalLigand(int left, int top) {
+    WindowKf* kf = WindowKf::instance();
+    kf->setLeft(left);
+    kf->setTop(top);
+    return kf;
   }
 
   // The acid-base window with log constants and a total, applied.

@@ -339,7 +339,7 @@ TEST_F(WindowAlphaTable, OpensLeftOfTheWindowItServes) {
   const int display = platform::firstDisplaySize().width();
   chooseType(17);
   // With both input windows open it serves the metal-ligand window.
-  shell::Dialog* kf = openMetalLigand(500, 60);
+  WindowKf* kf = openMetalLigand(500, 60);
   WindowKa* ka = WindowKa::instance();
   WindowAlpha* t = WindowAlpha::instance();
   EXPECT_EQ(t->Left(), 500 - 370 - 4);

@@ -376,7 +376,7 @@ TEST_F(WindowBufferKfForm, OpensLeftOfTheWindowItServes) {
   chooseType(13);
   // The acid-base window wins over the metal-ligand window and shows that
   // its pH is the buffer's.
-  shell::Dialog* kf = openMetalLigand(700, 40);
+  WindowKf* kf = openMetalLigand(700, 40);
   WindowKa* ka = WindowKa::instance();
   ka->setLeft(500);
   ka->setTop(50);

@@ -1,0 +1,221 @@
+#include "chem/ligandsolver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "chem/davies.h"
+#include "chem/fractions.h"
+#include "platform/numtext.h"
+#include "state/module1.h"
+
+namespace chem {
+
+namespace {
+
+constexpr double kNegInf = -std::numeric_limits<double>::infinity();
+// Stand-in for the logarithm of an infinite factor; see the fraction
+// routines, whose arithmetic this file follows step for step so that the
+// solver and the plots agree on every point.
+constexpr double kHugeLog = 1e15;
+constexpr double kOverflow = 1e280;
+
+double clampLog(double v) { return std::clamp(v, -kHugeLog, kHugeLog); }
+
+// The series' complexes with their activity corrections: the constants that
+// take part and, for each complex, the cumulative product of the step
+// constants and the correction of its charge.
+struct Prepared {
+  int n = 0;     // highest species index written (the series' count)
+  int last = 0;  // highest complex with a positive constant
+  std::array<double, 7> step{};
+  std::array<double, 7> beta{};
+  std::array<double, 7> correction{};
+  double f0prime = 1;
+  double base = 1;  // denominator share of the free metal and its side reaction
+};
+
+Prepared prepare(const LigandProblem& problem) {
+  const LigandSeries& s = problem.series;
+  Prepared p;
+  p.n = std::clamp(s.nK, 0, 6);
+  p.last = p.n;
+  const int top = static_cast<int>(problem.f.size()) - 1;
+  const long long zM = s.chargeM;
+  const long long zL = s.chargeL;
+  bool davies = s.davies;
+  double beta = 1;
+  for (int i = 1; i <= p.n; ++i) {
+    const double K = s.Kf[static_cast<size_t>(i - 1)];
+    if (!(K > 0)) {
+      p.last = i - 1;
+      break;
+    }
+    double c = 1.0;
+    if (davies) {
+      const long long zComplex = zM + i * zL;
+      if (std::llabs(zM) > top || std::llabs(zL) > top || std::llabs(zComplex) > top) {
+        // Beyond the coefficient table: this and every later complex
+        // uncorrected, as the fraction routine leaves a series it had to
+        // switch off.
+        davies = false;
+      } else {
+        c = static_cast<double>(problem.f[static_cast<size_t>(std::llabs(zM))]) *
+            std::pow(static_cast<double>(problem.f[static_cast<size_t>(std::llabs(zL))]), i) /
+            problem.f[static_cast<size_t>(std::llabs(zComplex))];
+      }
+    }
+    beta *= K;
+    p.step[static_cast<size_t>(i)] = K;
+    p.beta[static_cast<size_t>(i)] = beta;
+    p.correction[static_cast<size_t>(i)] = c;
+  }
+  p.f0prime = s.F0prime;
+  p.base = p.f0prime > 0 ? p.f0prime : 1.0;
+  return p;
+}
+
+// nL at free ligand L: the direct products while they stay in the double
+// range, otherwise the terms as logarithms relative to the largest.
+float bound(const Prepared& p, float Lfree) {
+  const double L = Lfree;
+  const int last = L > 0 ? p.last : 0;
+  std::array<double, 7> terms{};
+  terms[0] = 1.0;
+  double complexes = 0;
+  bool linear = p.base < kOverflow;
+  double power = 1.0;
+  for (int i = 1; linear && i <= last; ++i) {
+    power *= L;
+    const double term = p.beta[static_cast<size_t>(i)] * power * p.correction[static_cast<size_t>(i)];
+    if (!(term < kOverflow)) {
+      linear = false;
+      break;
+    }
+    terms[static_cast<size_t>(i)] = term;
+    complexes += term;
+  }
+  double total;
+  if (linear) {
+    total = p.base + complexes;
+  } else {
+    std::array<double, 7> logs;
+    logs.fill(kNegInf);
+    logs[0] = 0.0;
+    const double logL = clampLog(std::log10(L));
+    double logBeta = 0.0;
+    for (int i = 1; i <= last; ++i) {
+      logBeta += clampLog(std::log10(p.step[static_cast<size_t>(i)]));
+      logs[static_cast<size_t>(i)] = logBeta + i * logL + clampLog(std::log10(p.correction[static_cast<size_t>(i)]));
+    }
+    const double logBase = clampLog(std::log10(p.base));
+    double top = logBase;
+    for (int i = 1; i <= p.n; ++i) top = std::max(top, logs[static_cast<size_t>(i)]);
+    for (int i = 0; i <= p.n; ++i) terms[static_cast<size_t>(i)] = std::pow(10.0, logs[static_cast<size_t>(i)] - top);
+    double relComplexes = 0;
+    for (int i = 1; i <= p.n; ++i) relComplexes += terms[static_cast<size_t>(i)];
+    total = std::pow(10.0, logBase - top) + relComplexes;
+  }
+  double sum = 0;
+  for (int j = 0; j <= p.n; ++j) sum += j * (terms[static_cast<size_t>(j)] / total);
+  return static_cast<float>(sum);
+}
+
+double balance(const Prepared& p, const LigandSeries& s, float L) {
+  if (!(s.aN > 0)) return std::numeric_limits<double>::quiet_NaN();
+  const float product = s.CM * bound(p, L);
+  const float difference = s.CL - product;
+  return static_cast<double>(difference) - static_cast<double>(L) / s.aN;
+}
+
+int sign(double v) { return (v > 0) - (v < 0); }
+
+}  // namespace
+
+float gridL(int j) { return j == 0 ? 1.0f : static_cast<float>(std::pow(10.0, -j / 1000.0)); }
+
+float ligandSearchEnd(const double* firstConstants, int count) {
+  double end = 10;
+  for (int i = 0; i < count; ++i) {
+    const double logK = Module1::log10(firstConstants[i]);
+    if (!std::isfinite(logK)) continue;
+    end = std::max(end, 5 * platform::Round((logK + 4) / 5));
+  }
+  return static_cast<float>(end);
+}
+
+float boundLigands(const LigandProblem& problem, float L) { return bound(prepare(problem), L); }
+
+double ligandBalance(const LigandProblem& problem, float L) {
+  return balance(prepare(problem), problem.series, L);
+}
+
+LigandAnswer solveFreeLigand(const LigandProblem& problem) {
+  const Prepared p = prepare(problem);
+  const LigandSeries& s = problem.series;
+  LigandAnswer answer;
+  answer.residual = std::fabs(balance(p, s, 1.0f));
+  // An aN of 0 (no ligand in the binding form) or a balance that is not a
+  // number anywhere leaves nothing to find.
+  if (!(s.aN > 0) || !std::isfinite(problem.maxpL) || !(problem.maxpL >= 0)) return answer;
+
+  float best = static_cast<float>(answer.residual);
+  const int end = static_cast<int>(std::floor(static_cast<double>(problem.maxpL) * 1000.0));
+  for (int j = 0; j <= end; ++j) {
+    const float L = gridL(j);
+    const double R = std::fabs(balance(p, s, L));
+    if (R < best) {
+      answer.index = j;
+      answer.L = L;
+      answer.residual = R;
+      best = static_cast<float>(R);
+    }
+  }
+  answer.pL = -Module1::log10(answer.L);
+  if (answer.pL == 0) answer.pL = 0;  // no "-0"
+
+  // Inside the range: more than 1 pL from its start and short of its end.
+  bool found = Module1::log10(answer.L) < -1 && answer.pL < problem.maxpL;
+  // The balance must change sign at the point: the root lies between its
+  // neighbours. A best point beside a balance that never reaches zero (a
+  // negative metal total, say) is only the closest miss.
+  if (found) {
+    const int j = answer.index;
+    const int here = sign(balance(p, s, gridL(j)));
+    const int before = sign(balance(p, s, gridL(j - 1)));
+    const int after = j + 1 <= end ? sign(balance(p, s, gridL(j + 1))) : here;
+    found = here == 0 || before != here || after != here;
+  }
+  answer.found = found;
+  return answer;
+}
+
+LigandProblem ligandProblemFromState(int series, int no) {
+  using namespace Module1;
+  davies(series);
+  // The fraction routine reports charges beyond the activity table and
+  // switches the series' corrections off; once, before the scan.
+  if (iDavies(series) == 1) delta(1.0f, series);
+
+  LigandProblem problem;
+  LigandSeries& s = problem.series;
+  s.nK = std::clamp(nK(series), 0, std::min(6, Kf.upper(0)));
+  for (int j = 1; j <= s.nK; ++j) s.Kf[static_cast<size_t>(j - 1)] = Kf(j, series);
+  s.chargeM = chargeM(series);
+  s.chargeL = chargeL(series);
+  s.davies = iDavies(series) == 1;
+  s.F0prime = F0prime(series);
+  s.CM = CM(series);
+  s.CL = CL(series);
+  s.aN = aN(series);
+  for (int z = 0; z <= std::min(10, f.upper()); ++z) problem.f[static_cast<size_t>(z)] = f(z);
+
+  const int count = std::clamp(no, 0, Kf.upper(1));
+  double first[21] = {};
+  for (int i = 1; i <= count; ++i) first[i - 1] = Kf(1, i);
+  problem.maxpL = ligandSearchEnd(first, count);
+  return problem;
+}
+
+}  // namespace chem

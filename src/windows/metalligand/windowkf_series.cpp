@@ -1,0 +1,271 @@
+// The metal-ligand window's series routines: store and retrieve one series
+// between the form and the shared state, process it (warnings, the free-
+// ligand solver, the chosen pL, the refreshes of the other windows), the
+// series navigator and the activity fields.
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+#include <cstdlib>
+
+#include "chem/davies.h"
+#include "chem/fractions.h"
+#include "chem/ligandsolver.h"
+#include "platform/dialogs.h"
+#include "platform/numtext.h"
+#include "platform/system.h"
+#include "shell/window1.h"
+#include "state/module1.h"
+#include "windows/acidbase/fieldcopy.h"
+#include "windows/acidbase/windowka.h"
+#include "windows/metalligand/windowkf.h"
+#include "windows/tables/openwindows.h"
+#include "windows/tables/tablenumbers.h"
+#include "windows/tables/windowalpha.h"
+#include "windows/tables/windowbufferkf.h"
+
+using platform::Str;
+using platform::Val;
+
+namespace {
+
+// The ligand pH of the record: the pH of series no's [H+], or the top of
+// the scale when the series has none (0 has no logarithm).
+QString ligandPh(double h) {
+  if (!(h > 0) || !std::isfinite(h)) return QStringLiteral("14.000");
+  float pH = -Module1::log10(h);
+  if (pH == 0) pH = 0;  // no "-0"
+  return platform::Format(pH, QStringLiteral("-##.000"));
+}
+
+// A concentration as typed, held in single precision (beyond its range an
+// infinity of the same sign rather than an undefined conversion).
+float single(const QString& text) { return tables::toSingle(Val(text)); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- store
+
+void WindowKf::store(int s) {
+  using namespace Module1;
+  if (track) platform::trace(QStringLiteral("Tracking on: WindowKf.store, ") + Str(s));
+  Kflog(s) = CheckboxLogK->isChecked() ? 1 : 0;
+  pLog(s) = CheckboxpL->isChecked() ? 1 : 0;
+  CM(s) = single(EditField1->text());
+  CL(s) = single(EditField8->text());
+  aN(s) = single(EditField9->text());
+  F0prime(s) = Val(EditField10->text());
+  mL(s) = single(EditField12->text());
+  // The chosen ligand; an empty field, or a value single precision cannot
+  // hold, leaves the series' [L] as it was.
+  const QString chosen = EditField13->text();
+  if (!chosen.isEmpty()) {
+    const float typed = pLog(no2) == 1 ? tables::toSingle(std::pow(10.0, -Val(chosen))) : single(chosen);
+    if (std::isfinite(typed)) L(s) = typed;
+  }
+  chargeM(s) = tables::truncatedInt(Val(EditField14->text()));
+  chargeL(s) = tables::truncatedInt(Val(EditField15->text()));
+  ionicstrength(s) = single(EditField16->text());
+
+  if (Checkboxf->isChecked()) {
+    const int top = f.upper();
+    iDavies(s) = 0;
+    if (std::abs(chargeM(s)) > top) {
+      platform::messageBox(QStringLiteral("A metal charge of ") + EditField14->text() +
+                           QStringLiteral("  is too large for acitivity corrections!"));
+      Checkboxf->setChecked(false);
+    } else if (std::abs(chargeL(s)) > top) {
+      platform::messageBox(QStringLiteral("A ligand charge of ") + EditField15->text() +
+                           QStringLiteral(" is too large for activity corrections!"));
+      Checkboxf->setChecked(false);
+    } else {
+      iDavies(s) = 1;
+    }
+  }
+
+  const bool logMode = Kflog(s) == 1;
+  for (int j = 1; j <= 6; ++j) {
+    const QString text = EditField2[static_cast<size_t>(j - 1)]->text();
+    Kf(j, s) = 0;
+    if (!text.isEmpty()) Kf(j, s) = logMode ? std::pow(10.0, Val(text)) : Val(text);
+  }
+  nK(s) = 0;
+  for (int j = 1; j <= 6; ++j)
+    if (Kf(j, s) > 0) nK(s) = j;
+
+  Kftext(0, s) = name(1);
+  Kftext(1, s) = EditField1->text();
+  for (int k = 0; k < 6; ++k) Kftext(k + 2, s) = EditField2[static_cast<size_t>(k)]->text();
+  Kftext(8, s) = EditField8->text();
+  Kftext(9, s) = EditField9->text();
+  Kftext(10, s) = EditField10->text();
+  Kftext(11, s) = ligandPh(H(no));
+  Kftext(12, s) = EditField12->text();
+  Kftext(13, s) = chosen;
+  Kftext(14, s) = EditField14->text();
+  Kftext(15, s) = EditField15->text();
+  Kftext(16, s) = Str(nameleft(1));
+
+  // The ionic strength and the metal charge are one value for the whole
+  // family: the open side windows show what this form holds.
+  doprocess = false;
+  if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) {
+    windows::copyText(buffer->EditField12, EditField16->text());
+    windows::copyText(buffer->EditField10, EditField14->text());
+  }
+  if (WindowKa* ka = tables::openKa()) windows::copyText(ka->EditField13, EditField16->text());
+  if (WindowAlpha* table = WindowAlpha::ifOpen()) windows::copyText(table->Editfield10, EditField16->text());
+  doprocess = true;
+
+  davies(s);
+  // The solve types compare their series at one ionic strength.
+  if ((itype == 15 || itype == 16) && no >= 2) {
+    for (int k = 1; k <= no; ++k) {
+      ionicstrength(k) = ionicstrength(s);
+      iDavies(k) = iDavies(s);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- retrieve
+
+void WindowKf::retrieve(int s) {
+  using namespace Module1;
+  if (track) platform::trace(QStringLiteral("Tracking on: WindowKf.retrieve, ") + Str(s));
+  doprocess = false;
+  CheckboxLogK->setChecked(Kflog(s) == 1);
+  // The heading follows the mode also when the box keeps its value (no
+  // change event then).
+  StaticText8->setText(constantsHeading(Kflog(s) == 1));
+  CheckboxpL->setChecked(pLog(s) == 1);
+  const bool davies = iDavies(s) == 1;
+  Checkboxf->setChecked(davies);
+  StaticText19->setVisible(davies);
+  EditField16->setVisible(davies);
+  name(1) = Kftext(0, s);
+  EditField1->setText(Kftext(1, s));
+  for (int k = 0; k < 6; ++k) EditField2[static_cast<size_t>(k)]->setText(Kftext(k + 2, s));
+  EditField8->setText(Kftext(8, s));
+  EditField9->setText(Kftext(9, s));
+  EditField10->setText(Kftext(10, s));
+  // The two side-reaction values are often long results of the other
+  // windows: shown from their first digit.
+  EditField9->setCursorPosition(0);
+  EditField10->setCursorPosition(0);
+  EditField12->setText(Kftext(12, s));
+  EditField13->setText(Kftext(13, s));
+  EditField14->setText(Kftext(14, s));
+  EditField15->setText(Kftext(15, s));
+  EditField16->setText(Str(ionicstrength(s)));
+  nameleft(1) = tables::truncatedInt(Val(Kftext(16, s)));
+  Refresh();
+  doprocess = true;
+}
+
+// ---------------------------------------------------------------- process
+
+void WindowKf::updateWarnings() {
+  using namespace Module1;
+  Label4->setVisible(CM(no2) <= 0 && shown(EditField1));
+  Label5->setVisible(CL(no2) <= 0 && shown(EditField8));
+}
+
+void WindowKf::solveFreeLigand() {
+  using namespace Module1;
+  const chem::LigandProblem problem = chem::ligandProblemFromState(no, no);
+  maxx = problem.maxpL;
+  const chem::LigandAnswer answer = chem::solveFreeLigand(problem);
+  if (answer.found) {
+    icursor = 1;
+    cursor_pos = Str(answer.pL);
+    // The series keeps the point found, so that its record, the species
+    // table and the chosen-ligand field all show it; the field in the form
+    // of the series' own entry mode.
+    L(no) = answer.L;
+    Kftext(13, no) = pLog(no) == 1 ? cursor_pos : Str(answer.L);
+    delta(L(no), no);
+  } else {
+    icursor = 2;
+    cursor_pos = QString::fromLatin1(chem::kNoLigandAnswer);
+  }
+}
+
+void WindowKf::chosenLigand() {
+  using namespace Module1;
+  const QString text = EditField13->text();
+  if (pLog(no2) == 1) {
+    icursor = 1;
+    cursor_pos = text;
+    return;
+  }
+  // A chosen [L] of 0 or less has no pL: the value reads as the stand-in 0
+  // and nothing is marked on the plot.
+  const double chosen = Val(text);
+  if (chosen > 0 && std::isfinite(chosen)) {
+    float pL = -Module1::log10(chosen);
+    if (pL == 0) pL = 0;  // no "-0"
+    icursor = 1;
+    cursor_pos = Str(pL);
+  } else {
+    icursor = 0;
+    cursor_pos = Str(0.0f);
+  }
+}
+
+void WindowKf::process() {
+  using namespace Module1;
+  if (track) platform::trace(QStringLiteral("Tracking on: WindowKf.process"));
+  store(no2);
+  updateWarnings();
+
+  const int t = itype;
+  if (t == 15 || t == 16) solveFreeLigand();
+  else if (t == 17 || t == 18) chosenLigand();
+
+  if (WindowAlpha* table = WindowAlpha::ifOpen()) {
+    table->retrieve(no2);
+    table->process();
+  }
+  if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) buffer->wDavies(no2);
+  if (WindowKa* ka = tables::openKa()) ka->wDavies(no2);
+  if (doprocess) Refresh();
+  tables::refreshTitleWindow();
+  Window1::instance()->Refresh();
+}
+
+// ---------------------------------------------------------------- navigator
+
+void WindowKf::overlay() {
+  using namespace Module1;
+  if (io != 1 || itype > 18 || no < 2) {
+    LabelOverlay->hide();
+    GroupBox2->hide();
+    PushButton2->hide();
+    PushButton3->hide();
+    return;
+  }
+  LabelOverlay->setText(QStringLiteral("Equilibrium series ") + Str(no2) + QStringLiteral(" of ") + Str(no));
+  LabelOverlay->show();
+  GroupBox2->show();
+  PushButton2->setVisible(no2 != 1);
+  PushButton3->setVisible(no2 != no);
+}
+
+// ---------------------------------------------------------------- activity fields
+
+void WindowKf::wDavies(int series) {
+  using namespace Module1;
+  if (track) platform::trace(QStringLiteral("Tracking on: WindowKf.wDavies, ") + Str(series));
+  doprocess = false;
+  const bool on = iDavies(series) == 1;
+  Checkboxf->setChecked(on);
+  for (QWidget* w : {static_cast<QWidget*>(StaticText17), static_cast<QWidget*>(StaticText18),
+                     static_cast<QWidget*>(Label8), static_cast<QWidget*>(StaticText19),
+                     static_cast<QWidget*>(EditField14), static_cast<QWidget*>(EditField15),
+                     static_cast<QWidget*>(EditField16)})
+    w->setVisible(on);
+  doprocess = true;
+}

@@ -1,0 +1,175 @@
+// The metal-ligand window with the other windows of its family: the order
+// in which each Apply processes the open windows, the ligand-acid fraction
+// and the buffer's formation function that reach its form, and the
+// commands that reach it when it is closed.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/numtext.h"
+#include "windowkf_fixture.h"
+#include "windows/tables/tables_fixture.h"
+
+using namespace Module1;
+using testing_support::TraceLines;
+using testing_support::WindowKfTest;
+
+namespace {
+
+class WindowKfFamily : public WindowKfTest {
+ protected:
+  // Type 17 with the four windows open: the metal-ligand window with one
+  // complex, its ligand-acid window, the buffer window and the species
+  // table.
+  struct Family {
+    WindowKf* kf;
+    WindowKa* ka;
+    WindowBufferKf* buffer;
+    WindowAlpha* table;
+  };
+  static Family openFamily() {
+    Family f;
+    f.kf = open(17);
+    f.kf->EditField2[0]->setText("4");
+    f.kf->EditField1->setText("0.01");
+    f.kf->EditField13->setText("3");
+    f.kf->PushButton6->click();
+    f.kf->PushButton5->click();
+    f.kf->PushButton7->click();
+    f.ka = WindowKa::instance();
+    f.buffer = WindowBufferKf::instance();
+    f.table = WindowAlpha::instance();
+    return f;
+  }
+};
+
+TEST_F(WindowKfFamily, EachApplyProcessesTheOpenWindowsInItsOrder) {
+  Family f = openFamily();
+  const QStringList processes = {"WindowKa.process", "WindowBufferKf.process", "WindowKf.process",
+                                 "WindowAlpha.process"};
+  struct Case {
+    const char* what;
+    QPushButton* apply;
+    QStringList order;
+  } cases[] = {
+      {"metal-ligand Apply: acid-base, buffer, metal-ligand",
+       f.kf->PushButton4,
+       {"WindowKa.process", "WindowAlpha.process", "WindowBufferKf.process", "WindowKf.process",
+        "WindowAlpha.process"}},
+      {"acid-base Apply: acid-base, metal-ligand, buffer",
+       f.ka->PushButton4,
+       {"WindowKa.process", "WindowAlpha.process", "WindowKf.process", "WindowAlpha.process",
+        "WindowBufferKf.process"}},
+      {"buffer Apply: buffer, acid-base, metal-ligand",
+       f.buffer->PushButton4,
+       {"WindowBufferKf.process", "WindowKa.process", "WindowAlpha.process", "WindowKf.process",
+        "WindowAlpha.process"}},
+  };
+  for (const Case& c : cases) {
+    TraceLines trace;
+    c.apply->click();
+    EXPECT_EQ(TraceLines::only(processes), c.order) << c.what;
+  }
+
+  // The metal-ligand process stores first, then refreshes the table and the
+  // activity fields of the side windows.
+  TraceLines trace;
+  f.kf->process();
+  EXPECT_EQ(TraceLines::only({"WindowKf.process", "WindowKf.store, 1", "WindowAlpha.retrieve, 1",
+                              "WindowAlpha.process", "WindowBufferKf.wDavies, 1", "WindowKa.wDavies, 1"}),
+            (QStringList{"WindowKf.process", "WindowKf.store, 1", "WindowAlpha.retrieve, 1", "WindowAlpha.process",
+                         "WindowBufferKf.wDavies, 1", "WindowKa.wDavies, 1"}));
+}
+
+TEST_F(WindowKfFamily, LigandAcidGivesTheDeprotonatedFraction) {
+  WindowKf* kf = open(13);
+  kf->BevelButtonExample3->click();  // cobalt with ethylenediamine
+  kf->PushButton6->click();
+  WindowKa* ka = WindowKa::instance();
+  ka->CheckboxLogK->setChecked(true);
+  for (size_t k = 0; k < 6; ++k) ka->EditField2[k]->setText(k == 0 ? "-6.848" : k == 1 ? "-9.928" : "");
+  ka->EditField11->setText("9.928");
+  ka->PushButton4->click();
+  // At pH = pKa2 about half of the free diamine is fully deprotonated:
+  // a2 = K1 K2 / (h^2 + K1 h + K1 K2).
+  const double h = std::pow(10.0, -9.928), K1 = std::pow(10.0, -6.848), K2 = std::pow(10.0, -9.928);
+  const double a2 = K1 * K2 / (h * h + K1 * h + K1 * K2);
+  EXPECT_NEAR(platform::Val(kf->EditField9->text()), a2, 1e-6);
+  EXPECT_EQ(kf->StaticText10->text(), "Fraction of free ligand fully deprotonated at pH 9.928");
+  EXPECT_NEAR(aN(1), a2, 1e-6) << "the acid-base Apply runs the metal-ligand process next";
+  EXPECT_EQ(chargeL(1), 0) << "the charge of the fully deprotonated form";
+
+  // The title names the ligand's protonation once the fraction is below 1.
+  kf->BevelButtonExample3->click();
+  EXPECT_EQ(mytitle(1), "Co+2 with H2NCH2CH2NH2, " + name(0) + " titrant protonation");
+  EXPECT_NEAR(aN(1), a2, 1e-6) << "the acid-base window writes its fraction again";
+}
+
+TEST_F(WindowKfFamily, BufferGivesTheFormationFunction) {
+  WindowKf* kf = open(13);
+  kf->BevelButtonExample1->click();
+  kf->PushButton5->click();
+  WindowBufferKf* buffer = WindowBufferKf::instance();
+  buffer->BevelButtonExample->click();  // the ammonia buffer
+  EXPECT_GT(F0prime(1), 1);
+  EXPECT_EQ(kf->EditField10->text(), platform::Str(F0prime(1)));
+  EXPECT_EQ(kf->StaticText10->text(), "Fraction of free ligand fully deprotonated at pH " + buffer->bufferPh());
+  const double F = F0prime(1);
+  kf->PushButton4->click();
+  EXPECT_DOUBLE_EQ(F0prime(1), F) << "the form stores the same factor";
+
+  // The buffer's activity switch sets the box without processing.
+  iDavies(1) = 1;
+  {
+    TraceLines trace;
+    buffer->wDavies(1);
+    EXPECT_TRUE(kf->Checkboxf->isChecked());
+    EXPECT_TRUE(TraceLines::only({"WindowKf.process"}).isEmpty());
+  }
+  // The metal charge typed in the buffer window reaches the form.
+  buffer->EditField10->setText("3");
+  EXPECT_EQ(kf->EditField14->text(), "3");
+}
+
+TEST_F(WindowKfFamily, ClosedWindowIsLeftAlone) {
+  WindowKf* kf = open(13);
+  kf->BevelButtonExample1->click();
+  WindowKa* ka = WindowKa::instance();
+  WindowBufferKf* buffer = WindowBufferKf::instance();
+  kf->Close();
+  pump();
+  const QString record = Kftext(2, 1);
+  ka->PushButton4->click();
+  buffer->PushButton4->click();
+  ka->EditField13->setText("0.3");
+  EXPECT_FALSE(windowKfisopen);
+  EXPECT_EQ(WindowKf::ifOpen(), nullptr);
+  EXPECT_EQ(Kftext(2, 1), record);
+}
+
+TEST_F(WindowKfFamily, RunAndOverlayReachAClosedWindow) {
+  WindowKf* kf = open(11);
+  kf->BevelButtonExample1->click();
+  kf->Close();
+  pump();
+  shell::commands::run();
+  kf = WindowKf::ifOpen();
+  ASSERT_NE(kf, nullptr) << "Run reopens the window of the type";
+  EXPECT_EQ(constants(kf)[0], "3.99") << "restored from the shared state";
+  paintWindow(kf);
+  EXPECT_FALSE(visible(kf, kf->LabelOverlay));
+
+  kf->Close();
+  pump();
+  shell::commands::overlay();
+  kf = WindowKf::ifOpen();
+  ASSERT_NE(kf, nullptr);
+  EXPECT_EQ(no, 2);
+  paintWindow(kf);
+  EXPECT_TRUE(visible(kf, kf->LabelOverlay));
+  EXPECT_EQ(kf->LabelOverlay->text(), "Equilibrium series 2 of 2");
+  EXPECT_EQ(constants(kf)[0], "") << "a new series starts empty";
+}
+
+}  // namespace
