@@ -7,6 +7,7 @@
 #include "chem/species.h"
 #include "keep/keeplines.h"
 #include "keep/record.h"
+#include "keep/sections.h"
 #include "platform/numtext.h"
 #include "state/module1.h"
 
@@ -18,19 +19,6 @@ using namespace Module1;
 using platform::Format;
 using platform::Str;
 using platform::Val;
-
-// "Acid Base Distribution" alone for one series, "..., series 2" in an overlay.
-QString seriesHeader(const QString& title, int i) {
-  if (no < 2) return title;
-  return title + QStringLiteral(", series ") + Str(i);
-}
-
-// The coefficient lines of series i, computed for that series: f otherwise
-// holds whatever series was drawn or processed last.
-void activityLines(int i, Record& out) {
-  davies(i);
-  textfileDavies(i, out);
-}
 
 // A result value given as text: the number it starts with, to three decimals.
 QString resultValue(const QString& text) { return Format(Val(text), QStringLiteral("-0.000")); }
@@ -86,11 +74,9 @@ void solvePH(Record& out) {
   }
   const bool corrected = iDavies(no) == 1;
   if (corrected) activityLines(no, out);
-  // The solver leaves either the pH it found or a message that begins with a
-  // blank (" No answer found."); a message is written as it reads, since its
-  // leading number would be a false pH of 0.
-  const bool message = icursor == 2 || cursor_pos.startsWith(QLatin1Char(' '));
-  const QString value = message ? cursor_pos.trimmed() : resultValue(cursor_pos);
+  // The solver leaves either the pH it found or a message; a message is
+  // written as it reads.
+  const QString value = cursorHoldsMessage() ? cursor_pos.trimmed() : resultValue(cursor_pos);
   out.line((corrected ? QStringLiteral("Found -log[H+] = ") : QStringLiteral("Found pH = ")) + value);
 }
 
@@ -130,13 +116,7 @@ void fractions(Record& out) {
 bool isAcidBaseKind(int kind) { return kind >= 1 && kind <= 10; }
 
 void acidBaseRecord(int kind, Record& out) {
-  // The coefficients are computed here per series only to be written; the
-  // table goes back to the series the window and the plot last computed.
-  struct KeepCoefficients {
-    state::Array1<float> saved = f;
-    ~KeepCoefficients() { f = saved; }
-  } keepCoefficients;
-
+  const KeepCoefficients keepCoefficients;
   out.line(mytitle(0));
   switch (kind) {
     case 1: distribution(out); break;

@@ -7,6 +7,7 @@
 #include "chem/fractions.h"
 #include "keep/keeplines.h"
 #include "keep/record.h"
+#include "keep/sections.h"
 #include "platform/numtext.h"
 #include "state/module1.h"
 
@@ -43,21 +44,11 @@ QString logOf(double constant) {
 // the fraction array: another family can leave a count above six in nK.
 int constantCount(int series) { return std::clamp(nK(series), 0, std::min(Kf.upper(0), d.upper())); }
 
-// The family text alone for one series, "..., series 2" in an overlay.
-QString seriesHeader(const QString& title, int i) {
-  if (no < 2) return title;
-  return title + QStringLiteral(", series ") + Str(i);
+// The metal and ligand charges that the activity corrections of series i use.
+void chargeLines(int i, Record& out) {
+  out.line(QStringLiteral("Metal charge = ") + Str(chargeM(i)));
+  out.line(QStringLiteral("Ligand charge = ") + Str(chargeL(i)));
 }
-
-// The coefficient lines of series i, computed for that series: f otherwise
-// holds whatever series was drawn or processed last.
-void activityLines(int i, Record& out) {
-  davies(i);
-  textfileDavies(i, out);
-}
-
-// A solver message (" No answer was found ...") rather than a value.
-bool cursorHoldsMessage() { return icursor == 2 || cursor_pos.startsWith(QLatin1Char(' ')); }
 
 // ---- distribution and logarithmic concentration diagrams (11, 12)
 
@@ -99,8 +90,7 @@ void titration(Record& out) {
     out.line(QStringLiteral("Titrant"));
     textfileKf(i, out);
     if (iDavies(i) == 1) {
-      out.line(QStringLiteral("Metal charge = ") + Str(chargeM(i)));
-      out.line(QStringLiteral("Ligand charge = ") + Str(chargeL(i)));
+      chargeLines(i, out);
       activityLines(i, out);
     }
     out.line(QStringLiteral(" "));
@@ -188,8 +178,7 @@ void solveLigand(Record& out) {
   for (int i = 1; i <= no; ++i) {
     out.line(Kftext(0, i));
     if (iDavies(i) == 1) {
-      out.line(QStringLiteral("Metal charge = ") + Str(chargeM(i)));
-      out.line(QStringLiteral("Ligand charge = ") + Str(chargeL(i)));
+      chargeLines(i, out);
       activityLines(i, out);
     }
     speciesSection(i, result, out);
@@ -202,8 +191,7 @@ void fractions(Record& out) {
   const bool corrected = iDavies(1) == 1;
   if (corrected) {
     activityLines(1, out);
-    out.line(QStringLiteral("Metal charge = ") + Str(chargeM(1)));
-    out.line(QStringLiteral("Ligand charge = ") + Str(chargeL(1)));
+    chargeLines(1, out);
   }
   // The chosen value under the caption the species table gives it. A chosen
   // [L] of 0 or less reaches cursor_pos as the log10 stand-in 0, which would
@@ -223,13 +211,7 @@ void fractions(Record& out) {
 bool isMetalLigandKind(int kind) { return kind >= 11 && kind <= 19; }
 
 void metalLigandRecord(int kind, Record& out) {
-  // The coefficients are computed here per series only to be written and
-  // used; the table goes back to what the window and the plot last computed.
-  struct KeepCoefficients {
-    state::Array1<float> saved = f;
-    ~KeepCoefficients() { f = saved; }
-  } keepCoefficients;
-
+  const KeepCoefficients keepCoefficients;
   out.line(mytitle(1));
   switch (kind) {
     case 11: case 12: diagram(kind, out); break;

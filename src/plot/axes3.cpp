@@ -153,7 +153,7 @@ void speciesFractionAxis(platform::Graphics& g, platform::TextShape& shape, cons
 }
 
 // Acid-base and metal-ligand distribution plots: the y title with an index
-// per species, in the species' colours, then the fraction scale.
+// for each species, in the species' colours, then the fraction scale.
 void indexedFractionAxis(platform::Graphics& g, const QString& ytitle) {
   const double th = g.textHeight();
   const int last = (no >= 0 && no <= nK.upper()) ? nK(no) : -1;

@@ -14,6 +14,7 @@
 #include "platform/system.h"
 #include "plot/curve.h"
 #include "plot/frame.h"
+#include "plot/sweep.h"
 #include "state/module1.h"
 
 namespace Module1 {
@@ -22,27 +23,16 @@ namespace {
 
 using platform::Graphics;
 using platform::RGB;
+using plot::boxSegmentClippedBottom;
+using plot::boxSegmentClippedRight;
+using plot::clipTitration;
 
 constexpr double kLn10 = 2.302585092994046;
 constexpr int kTopPH = 14;
 
 // [H+] of sweep step k (pH = k / t), as the single-precision value the
-// fraction routine takes; exactly 1 at k = 0. The values depend only on k
-// and t, so they are worked out once per resolution, not on every paint.
-float hydrogen(int k, int t) {
-  static int tableSteps = 0;
-  static std::vector<float> table;
-  constexpr int kFirst = -20;  // the distribution sweep may start at pH -1 (t at most 20)
-  if (tableSteps != t) {
-    table.clear();
-    for (int i = kFirst; i <= kTopPH * t; ++i)
-      table.push_back(i == 0 ? 1.0f : static_cast<float>(std::pow(10.0, -static_cast<double>(i) / t)));
-    tableSteps = t;
-  }
-  const int index = k - kFirst;
-  if (index >= 0 && index < static_cast<int>(table.size())) return table[static_cast<size_t>(index)];
-  return k == 0 ? 1.0f : static_cast<float>(std::pow(10.0, -static_cast<double>(k) / t));
-}
+// fraction routine takes; the distribution sweep may start at pH -1.
+float hydrogen(int k, int t) { return plot::PowerSteps<kTopPH>::at(k, t); }
 
 // log10 of a concentration for the log plots: 0 for 0 (such a species lies
 // on log C = 0, as Module1::log10 has it), NaN for a negative value.
@@ -52,79 +42,6 @@ inline double logC(double c) { return c == 0 || std::isnan(c) ? 0.0 : std::log10
 double waterConstant(int series) {
   const double f1 = f(1);
   return Kw(series) / (f1 * f1);
-}
-
-// Restores the given globals when a drawing ends, however it ends.
-template <typename F>
-struct ScopeExit {
-  F f;
-  ~ScopeExit() { f(); }
-};
-template <typename F>
-ScopeExit(F) -> ScopeExit<F>;
-
-// A segment in plot-box fractions, cut where it leaves the box through the
-// bottom edge (v > 1); nothing is cut at the top. Used by log-concentration
-// curves, whose concentrations below the last decade fall off the plot.
-void lineClippedBottom(plot::Curve& g, double u0, double v0, double u1, double v1) {
-  if (!std::isfinite(u0) || !std::isfinite(v0) || !std::isfinite(u1) || !std::isfinite(v1)) return;
-  if (v0 > 1 && v1 > 1) return;
-  if (v0 > 1 || v1 > 1) {
-    const double t = (1 - v0) / (v1 - v0);
-    const double uc = u0 + t * (u1 - u0);
-    if (v0 > 1) {
-      u0 = uc;
-      v0 = 1;
-    } else {
-      u1 = uc;
-      v1 = 1;
-    }
-  }
-  g.segment(xw(static_cast<float>(u0)), yh(static_cast<float>(v0)), xw(static_cast<float>(u1)),
-            yh(static_cast<float>(v1)));
-}
-
-// The same for the rotated log-concentration half of type 10: the log axis
-// runs along u, cut at its far (right) edge.
-void lineClippedRight(plot::Curve& g, double u0, double v0, double u1, double v1) {
-  if (!std::isfinite(u0) || !std::isfinite(v0) || !std::isfinite(u1) || !std::isfinite(v1)) return;
-  if (u0 > 1 && u1 > 1) return;
-  if (u0 > 1 || u1 > 1) {
-    const double t = (1 - u0) / (u1 - u0);
-    const double vc = v0 + t * (v1 - v0);
-    if (u0 > 1) {
-      u0 = 1;
-      v0 = vc;
-    } else {
-      u1 = 1;
-      v1 = vc;
-    }
-  }
-  g.segment(xw(static_cast<float>(u0)), yh(static_cast<float>(v0)), xw(static_cast<float>(u1)),
-            yh(static_cast<float>(v1)));
-}
-
-// Titration segment rule: drawn only when one end lies strictly inside
-// (0, maxX); an end outside is moved along the segment onto the range.
-// Returns false when nothing is drawn; the ends are updated either way.
-bool clipTitration(double& xa, double& ya, double& xb, double& yb, double maxX) {
-  const bool inside = (xa > 0 && xa < maxX) || (xb > 0 && xb < maxX);
-  if (!inside) return false;
-  const double m = (xb != xa) ? (yb - ya) / (xb - xa) : 0.0;
-  if (xa < 0 && xb < maxX) {
-    ya = ya + (0 - xa) * m;
-    xa = 0;
-  } else if (xa > 0 && xb > maxX) {
-    yb = ya + (maxX - xa) * m;
-    xb = maxX;
-  } else if (xb < 0 && xa < maxX) {
-    yb = ya + (0 - xa) * m;
-    xb = 0;
-  } else if (xb > 0 && xa > maxX) {
-    ya = ya + (maxX - xa) * m;
-    xa = maxX;
-  }
-  return true;
 }
 
 // Buffer capacity terms of one series at the fractions a() that alpha left:
@@ -198,8 +115,7 @@ void distribution(Graphics& g) {
   const int kStart = static_cast<int>(std::trunc(minx * t));
   const int kEnd = static_cast<int>(maxx) * t;
   std::vector<double> prev(7, 0.0);
-  std::vector<plot::Curve> curves;
-  for (int i = 0; i <= 6; ++i) curves.emplace_back(kolorAt(i));
+  std::array<plot::Curve, plot::kSpeciesSlots> curves = plot::speciesCurves();
   for (int j = 1; j <= no; ++j) {
     if (type != 5) davies(j);
     double xPrev = 0;
@@ -231,8 +147,7 @@ void logConcentration(Graphics& g) {
   const int kEnd = kTopPH * t;
   auto v = [](double c) { return -logC(c) / maxy; };
   std::array<double, 7> prev{};
-  std::vector<plot::Curve> curves;
-  for (int i = 0; i <= 6; ++i) curves.emplace_back(kolorAt(i));
+  std::array<plot::Curve, plot::kSpeciesSlots> curves = plot::speciesCurves();
   plot::Curve hLine(RGB(1, 1, 1)), ohLine(RGB(1, 1, 1));
   for (int j = 1; j <= no; ++j) {
     if (type != 6) davies(j);
@@ -254,10 +169,11 @@ void logConcentration(Graphics& g) {
       }
       const double hv = v(h), ohv = v(kw / h);
       if (k > 0) {
-        for (int i = 0; i <= nK(j); ++i) lineClippedBottom(curves[i], xPrev / maxx, prev[i], x / maxx, now[i]);
+        for (int i = 0; i <= nK(j); ++i)
+          boxSegmentClippedBottom(curves[i], xPrev / maxx, prev[i], x / maxx, now[i]);
         if (waterLines) {
-          lineClippedBottom(hLine, xPrev / maxx, hPrev, x / maxx, hv);
-          lineClippedBottom(ohLine, xPrev / maxx, ohPrev, x / maxx, ohv);
+          boxSegmentClippedBottom(hLine, xPrev / maxx, hPrev, x / maxx, hv);
+          boxSegmentClippedBottom(ohLine, xPrev / maxx, ohPrev, x / maxx, ohv);
         }
       }
       prev = now;
@@ -431,15 +347,12 @@ void titration(Graphics& g, QString* maxlabel, TitrationCache* cache = nullptr) 
     if (C(i) <= 0 || B(i) <= 0) continue;
     const platform::Color colour = no == 1 ? RGB(1, 1, 1) : kolorAt(i - 1);
     if (type == 9) {
-      const QString key = platform::Format(C(i), QStringLiteral("#.00e")) + QStringLiteral(" M   ");
-      g.setDrawingColor(colour);
-      g.drawText(key, xw(1) - g.textWidth(key), yh(1) - i * g.textHeight());
+      plot::stackKey(g, C(i), colour, i);
     }
     std::vector<TitrationPointData> local;
     const std::vector<TitrationPointData>& pts = cachedPoints(cache, i, withWater, local);
     plot::Curve curve(colour);
-    std::vector<plot::Curve> fractionCurves;
-    for (int j = 0; j <= 6; ++j) fractionCurves.emplace_back(kolorAt(j));
+    std::array<plot::Curve, plot::kSpeciesSlots> fractionCurves = plot::speciesCurves();
     std::vector<Point> buffer;
     bool havePrev = false;
     double xa = 0, ya = 0;
@@ -514,8 +427,7 @@ void rotatedLogHalf(Graphics& g, TitrationCache* cache) {
     const double kw = waterConstant(i);
     std::vector<TitrationPointData> local;
     const std::vector<TitrationPointData>& pts = cachedPoints(cache, i, water, local);
-    std::vector<plot::Curve> curves;
-    for (int j = 0; j <= 6; ++j) curves.emplace_back(kolorAt(j));
+    std::array<plot::Curve, plot::kSpeciesSlots> curves = plot::speciesCurves();
     plot::Curve hLine(RGB(1, 1, 1)), ohLine(RGB(1, 1, 1));
     std::vector<double> best(7, -1.0), bestU(7, 0.0), bestV(7, 0.0);
     const TitrationPointData* prev = nullptr;
@@ -539,12 +451,12 @@ void rotatedLogHalf(Graphics& g, TitrationCache* cache) {
       if (prev != nullptr) {
         const double vPrev = 1 - prev->pH / kTopPH;
         for (int j = 0; j <= nK(i); ++j)
-          lineClippedRight(curves[j], u(prev->conc * prev->fractions[static_cast<size_t>(j)]), vPrev,
-                           u(p.conc * p.fractions[static_cast<size_t>(j)]), v);
+          boxSegmentClippedRight(curves[j], u(prev->conc * prev->fractions[static_cast<size_t>(j)]), vPrev,
+                                 u(p.conc * p.fractions[static_cast<size_t>(j)]), v);
         if (water) {
           const double h0v = std::pow(10.0, -prev->pH), h1v = std::pow(10.0, -p.pH);
-          lineClippedRight(hLine, u(h0v), vPrev, u(h1v), v);
-          lineClippedRight(ohLine, u(kw / h0v), vPrev, u(kw / h1v), v);
+          boxSegmentClippedRight(hLine, u(h0v), vPrev, u(h1v), v);
+          boxSegmentClippedRight(ohLine, u(kw / h0v), vPrev, u(kw / h1v), v);
         }
       }
       prev = &p;
@@ -574,7 +486,7 @@ void display(Graphics& g) {
   w0 = canvaswidth;
   h0 = canvasheight;
   davies(no);
-  ScopeExit resetBorder{[] { ibord = 3; }};
+  plot::ScopeExit resetBorder{[] { ibord = 3; }};
 
   const int type = itype;
   QString maxlabel;
@@ -614,7 +526,7 @@ void display(Graphics& g) {
     }
     case 10: {
       const QString title = mytitle(0);
-      ScopeExit restore{[title] {
+      plot::ScopeExit restore{[title] {
         canvaswidth = w0;
         canvasheight = h0;
         x0 = 0;

@@ -13,6 +13,7 @@
 #include "platform/system.h"
 #include "plot/curve.h"
 #include "plot/frame.h"
+#include "plot/sweep.h"
 #include "state/module1.h"
 
 namespace Module1 {
@@ -21,46 +22,20 @@ namespace {
 
 using platform::Graphics;
 using platform::RGB;
+using plot::boxSegment;
+using plot::boxSegmentClippedBottom;
+using plot::clipTitration;
+using plot::finite4;
 
 constexpr platform::Color kInk = RGB(1, 1, 1);
 // The titration is swept from pL 0 to pL 40: far enough that every curve
 // has reached its start (no ligand added) at any concentration in use.
 constexpr int kTitrationTopPL = 40;
-// Species slots of one series (the free metal and up to six complexes).
-constexpr int kSpecies = 7;
+constexpr int kSpecies = plot::kSpeciesSlots;
 
-// Restores the given globals when a drawing ends, however it ends.
-template <typename F>
-struct ScopeExit {
-  F f;
-  ~ScopeExit() { f(); }
-};
-template <typename F>
-ScopeExit(F) -> ScopeExit<F>;
-
-// Free ligand of sweep step k (pL = k / t) as the single-precision value the
-// fraction routine takes; exactly 1 at k = 0. The values depend only on k
-// and t, so they are worked out once per resolution, not on every paint.
-class LigandSteps {
- public:
-  static float at(int k, int t) {
-    static int tableSteps = 0;
-    static std::vector<float> table;
-    if (tableSteps != t) {
-      table.clear();
-      for (int i = -t; i <= kTitrationTopPL * t; ++i) table.push_back(compute(i, t));
-      tableSteps = t;
-    }
-    const int index = k + t;
-    if (index >= 0 && index < static_cast<int>(table.size())) return table[static_cast<size_t>(index)];
-    return compute(k, t);
-  }
-
- private:
-  static float compute(int k, int t) {
-    return k == 0 ? 1.0f : static_cast<float>(std::pow(10.0, -static_cast<double>(k) / t));
-  }
-};
+// Free ligand of sweep step k (pL = k / t), as the single-precision value
+// the fraction routine takes.
+float ligand(int k, int t) { return plot::PowerSteps<kTitrationTopPL>::at(k, t); }
 
 int stepsPerUnit() { return 4 * ires + 8; }
 
@@ -70,60 +45,6 @@ int speciesOf(int series) { return std::clamp(nK(series), 0, std::min(d.upper(),
 // Fraction of the metal bound by the buffer or second ligand, at the F0 that
 // the last fraction call left. Only meaningful when F0prime > 1.
 double boundElsewhere(int series) { return (F0prime(series) - 1) / F0; }
-
-bool finite4(double a, double b, double c, double e) {
-  return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(e);
-}
-
-// A segment in plot-box fractions; left out when an end has no value.
-void segment(plot::Curve& c, double u0, double v0, double u1, double v1) {
-  if (!finite4(u0, v0, u1, v1)) return;
-  c.segment(xw(static_cast<float>(u0)), yh(static_cast<float>(v0)), xw(static_cast<float>(u1)),
-            yh(static_cast<float>(v1)));
-}
-
-// A segment in plot-box fractions, cut where it leaves the box through the
-// bottom edge (v > 1); nothing is cut at the top. Log-concentration curves
-// whose concentrations fall below the last decade leave the plot there.
-void segmentClippedBottom(plot::Curve& c, double u0, double v0, double u1, double v1) {
-  if (!finite4(u0, v0, u1, v1)) return;
-  if (v0 > 1 && v1 > 1) return;
-  if (v0 > 1 || v1 > 1) {
-    const double s = (1 - v0) / (v1 - v0);
-    const double uc = u0 + s * (u1 - u0);
-    if (v0 > 1) {
-      u0 = uc;
-      v0 = 1;
-    } else {
-      u1 = uc;
-      v1 = 1;
-    }
-  }
-  segment(c, u0, v0, u1, v1);
-}
-
-// Titration segment rule: drawn only when one end lies strictly inside
-// (0, maxX); an end outside is moved along the segment onto the range.
-// Returns false when nothing is drawn; the ends are updated either way.
-bool clipTitration(double& xa, double& ya, double& xb, double& yb, double maxX) {
-  const bool inside = (xa > 0 && xa < maxX) || (xb > 0 && xb < maxX);
-  if (!inside) return false;
-  const double m = (xb != xa) ? (yb - ya) / (xb - xa) : 0.0;
-  if (xa < 0 && xb < maxX) {
-    ya = ya + (0 - xa) * m;
-    xa = 0;
-  } else if (xa > 0 && xb > maxX) {
-    yb = ya + (maxX - xa) * m;
-    xb = maxX;
-  } else if (xb < 0 && xa < maxX) {
-    yb = ya + (0 - xa) * m;
-    xb = 0;
-  } else if (xb > 0 && xa > maxX) {
-    ya = ya + (maxX - xa) * m;
-    xa = maxX;
-  }
-  return true;
-}
 
 // End of the pL axis: the start value, or the multiple of 5 nearest to
 // log Kf1 + 4 of the series that asks for the most. A first constant
@@ -149,8 +70,7 @@ void distribution(Graphics& g, int t) {
   const int kEnd = static_cast<int>(std::floor(static_cast<double>(maxx) * t));
   auto u = [span](double x) { return (x - minx) / span; };
 
-  std::array<plot::Curve, kSpecies> curves;
-  for (int i = 0; i < kSpecies; ++i) curves[static_cast<size_t>(i)].setColour(kolorAt(i));
+  std::array<plot::Curve, kSpecies> curves = plot::speciesCurves();
   plot::Curve elsewhere(kInk);
   std::array<double, kSpecies> q{};
   for (int j = 1; j <= no; ++j) {
@@ -158,22 +78,22 @@ void distribution(Graphics& g, int t) {
     if (type != 15) davies(j);
     const int n = speciesOf(j);
     const bool buffer = F0prime(j) > 1;
-    delta(LigandSteps::at(kStart, t), j);
+    delta(ligand(kStart, t), j);
     for (int i = 0; i <= n; ++i) q[static_cast<size_t>(i)] = d(i);
     double sPrev = buffer ? boundElsewhere(j) : 0;
     double xPrev = static_cast<double>(kStart) / t;
     for (int k = kStart + 1; k <= kEnd; ++k) {
       const double x = static_cast<double>(k) / t;
-      delta(LigandSteps::at(k, t), j);
+      delta(ligand(k, t), j);
       const double u0 = u(xPrev), u1 = u(x);
       for (int i = 0; i <= n; ++i) {
         const double now = d(i);
-        segment(curves[static_cast<size_t>(i)], u0, 1 - q[static_cast<size_t>(i)], u1, 1 - now);
+        boxSegment(curves[static_cast<size_t>(i)], u0, 1 - q[static_cast<size_t>(i)], u1, 1 - now);
         q[static_cast<size_t>(i)] = now;
       }
       if (buffer) {
         const double s = boundElsewhere(j);
-        segment(elsewhere, u0, 1 - sPrev, u1, 1 - s);
+        boxSegment(elsewhere, u0, 1 - sPrev, u1, 1 - s);
         sPrev = s;
       }
       xPrev = x;
@@ -197,8 +117,7 @@ void logConcentration(Graphics& g, int t) {
   // (a negative CM) has no logarithm and no point.
   auto v = [decades](double c) { return -static_cast<double>(Module1::log10(c)) / decades; };
 
-  std::array<plot::Curve, kSpecies> curves;
-  for (int i = 0; i < kSpecies; ++i) curves[static_cast<size_t>(i)].setColour(kolorAt(i));
+  std::array<plot::Curve, kSpecies> curves = plot::speciesCurves();
   plot::Curve elsewhere(kInk);
   std::array<double, kSpecies> q{};
   for (int j = 1; j <= no; ++j) {
@@ -212,17 +131,17 @@ void logConcentration(Graphics& g, int t) {
     double xPrev = 0;
     for (int k = 1; k <= kEnd; ++k) {
       const double x = static_cast<double>(k) / t;
-      delta(LigandSteps::at(k, t), j);
+      delta(ligand(k, t), j);
       const double u0 = xPrev / top, u1 = x / top;
       for (int i = 0; i <= n; ++i) {
         const double w = v(cm * d(i));
-        segmentClippedBottom(curves[static_cast<size_t>(i)], u0, q[static_cast<size_t>(i)], u1, w);
+        boxSegmentClippedBottom(curves[static_cast<size_t>(i)], u0, q[static_cast<size_t>(i)], u1, w);
         q[static_cast<size_t>(i)] = w;
       }
       if (buffer) {
         // Drawn only while both ends are inside the decades shown.
         const double s = v(cm * boundElsewhere(j));
-        if (s <= 1 && sPrev <= 1) segment(elsewhere, u0, sPrev, u1, s);
+        if (s <= 1 && sPrev <= 1) boxSegment(elsewhere, u0, sPrev, u1, s);
         sPrev = s;
       }
       xPrev = x;
@@ -352,7 +271,7 @@ class TitrationSweep {
     const double xaSwept = a.x, xbSwept = b.x;
     if (!clipTitration(xa, ya, b.x, b.y, range_) || !finite4(xa, ya, b.x, b.y)) return;
     const double u0 = xa / range_, u1 = b.x / range_;
-    segment(curve_, u0, 1 - ya / pTop_, u1, 1 - b.y / pTop_);
+    boxSegment(curve_, u0, 1 - ya / pTop_, u1, 1 - b.y / pTop_);
     if (fractions_ == nullptr) return;
     // An end moved onto the edge of the range takes the fractions of that
     // point of the segment, as pM does, not those of a point off the plot.
@@ -361,7 +280,7 @@ class TitrationSweep {
     const double sb = span != 0 ? (b.x - xaSwept) / span : 1;
     // The fractions use the full height of the box, whatever pM shows.
     auto line = [&](plot::Curve& c, double from, double to) {
-      segment(c, u0, 1 - (from + (to - from) * sa), u1, 1 - (from + (to - from) * sb));
+      boxSegment(c, u0, 1 - (from + (to - from) * sa), u1, 1 - (from + (to - from) * sb));
     };
     for (int j = 0; j <= n_; ++j)
       line((*fractions_)[static_cast<size_t>(j)], a.fractions[static_cast<size_t>(j)],
@@ -438,8 +357,7 @@ void titration(Graphics& g, int t) {
   const double pTop = maxy;
   const int kEnd = kTitrationTopPL * t;
   plot::Curve curve;
-  std::array<plot::Curve, kSpecies> fractions;
-  for (int j = 0; j < kSpecies; ++j) fractions[static_cast<size_t>(j)].setColour(kolorAt(j));
+  std::array<plot::Curve, kSpecies> fractions = plot::speciesCurves();
   plot::Curve elsewhere(kInk);
   // The sweep starts from (0, 0); the fractions there are those the last
   // step of the previous series left.
@@ -453,9 +371,7 @@ void titration(Graphics& g, int t) {
     const platform::Color colour = no == 1 ? kInk : kolorAt(i - 1);
     curve.setColour(colour);
     if (type == 19) {
-      const QString key = platform::Format(CL(i), QStringLiteral("#.00e")) + QStringLiteral(" M   ");
-      g.setDrawingColor(colour);
-      g.drawText(key, xw(1) - g.textWidth(key), yh(1) - i * g.textHeight());
+      plot::stackKey(g, CL(i), colour, i);
     }
     TitrationSweep sweep(i, range, pTop, curve, type == 14 ? &fractions : nullptr,
                          type == 14 ? &elsewhere : nullptr);
@@ -463,19 +379,19 @@ void titration(Graphics& g, int t) {
     prev.y = 0;
     prev.valid = true;
     for (int k = 0; k <= kEnd; ++k) {
-      Sample now = sweep.at(LigandSteps::at(k, t));
+      Sample now = sweep.at(ligand(k, t));
       // Points without a value (at or before the pole, no ligand in binding
       // form) break the curve.
       if (now.valid && prev.valid) {
         sweep.draw(prev, now);
       } else if (now.valid && k > 0 && now.x > 0 && now.x < range) {
-        sweep.enter(LigandSteps::at(k - 1, t), LigandSteps::at(k, t), now);
+        sweep.enter(ligand(k - 1, t), ligand(k, t), now);
       }
       prev = now;
       if (k < kEnd && sweep.settled(prev)) {
         // Nothing moves by a visible amount from here on: go straight to the
         // end of the sweep, whose fractions the series keeps.
-        Sample end = sweep.at(LigandSteps::at(kEnd, t));
+        Sample end = sweep.at(ligand(kEnd, t));
         if (end.valid) sweep.draw(prev, end);
         prev = end;
         break;
@@ -502,7 +418,7 @@ void display10(Graphics& g) {
   minx = 0;
   w0 = canvaswidth;
   h0 = canvasheight;
-  ScopeExit resetBorder{[] { ibord = 3; }};
+  plot::ScopeExit resetBorder{[] { ibord = 3; }};
   davies(no);
 
   switch (itype) {

@@ -36,6 +36,18 @@ QByteArray expectedFile(const QString& name) {
   return readFile(QStringLiteral(TARVO_TEST_DATA) + QStringLiteral("/keep/") + name);
 }
 
+QStringList linesOf(const QString& path) {
+  QStringList lines = QString::fromUtf8(readFile(path)).split(QLatin1Char('\n'));
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+QStringList coefficientsAfter(const QStringList& lines, const QString& strength, int from) {
+  const int at = lines.indexOf(QStringLiteral("Chosen ionic strength = ") + strength, from);
+  if (at < 0 || at + 5 >= lines.size()) return {};
+  return lines.mid(at + 1, 5);
+}
+
 QString KeepTest::keep(int kind, const QString& file) {
   const QString path = pathOf(file);
   script->queueSaveFile(path);

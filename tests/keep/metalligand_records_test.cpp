@@ -19,14 +19,12 @@
 
 namespace {
 
+using keep_testing::coefficientsAfter;
 using keep_testing::expectedFile;
+using keep_testing::kCoefficientsAt0_01;
+using keep_testing::kCoefficientsAt0_1;
+using keep_testing::linesOf;
 using keep_testing::readFile;
-
-QStringList linesOf(const QString& path) {
-  QStringList lines = QString::fromUtf8(readFile(path)).split(QLatin1Char('\n'));
-  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-  return lines;
-}
 
 // Series s as the metal-ligand window stores it after the user typed these
 // values with "Log K" and "pL" ticked; slot 0 of the text record holds the
@@ -91,19 +89,6 @@ void expectRecordMatches(const QString& path, const QString& fixture, double rel
     }
   }
 }
-
-// The five coefficient lines that follow "Chosen ionic strength = <strength>",
-// from line `from` on.
-QStringList coefficientsAfter(const QStringList& lines, const QString& strength, int from = 0) {
-  const int at = lines.indexOf(QStringLiteral("Chosen ionic strength = ") + strength, from);
-  if (at < 0 || at + 5 >= lines.size()) return {};
-  return lines.mid(at + 1, 5);
-}
-
-const QStringList kCoefficientsAt0_1 = {"f1 = 0.7806762", "f2 = 0.3714358", "f3 = 0.1077056",
-                                        "f4 = 0.01903421", "f5 = 0.002050092"};
-const QStringList kCoefficientsAt0_01 = {"f1 = 0.9018543", "f2 = 0.6615238", "f3 = 0.3946638",
-                                         "f4 = 0.1915058", "f5 = 0.07558039"};
 
 const QString kNoAnswer = QStringLiteral(" No answer was found in plot range. Please check entered values.");
 

@@ -5,17 +5,13 @@
 #include <limits>
 
 #include "frame_probe.h"
+#include "support/texts.h"
 
 using namespace Module1;
 using namespace frame_probe;
+using testing_support::texts;
 
 namespace {
-
-QStringList numbers(std::initializer_list<const char*> texts) {
-  QStringList out;
-  for (const char* t : texts) out << QString::fromLatin1(t);
-  return out;
-}
 
 class AxesXAxis : public FrameTest {
  protected:
@@ -23,7 +19,6 @@ class AxesXAxis : public FrameTest {
     axes(canvas(), xtitle, QStringLiteral("Log C"), lo, hi, 0, 9, QString());
   }
   QStringList xLabels() const { return textsOnBaseline(ops(), yh(1) + th()); }
-  int tick() const { return static_cast<int>(5 * pf); }
   std::vector<double> bottomTicks() const { return verticalTicks(ops(), yh(1), -tick()); }
   std::vector<double> topTicks() const { return verticalTicks(ops(), yh(0), tick()); }
 };
@@ -39,17 +34,17 @@ struct XCase {
 TEST_F(AxesXAxis, TickTablesGiveTheExpectedLabels) {
   const XCase cases[] = {
       {"pH 0..14: one tick per unit", 2, 0, 14, "pH",
-       numbers({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"})},
+       texts({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"})},
       {"-1..2: 20 ticks per unit, every fifth labelled", 1, -1, 2, "pH",
-       numbers({"-1", "-0.75", "-0.5", "-0.25", "0", "0.25", "0.5", "0.75", "1", "1.25", "1.5",
+       texts({"-1", "-0.75", "-0.5", "-0.25", "0", "0.25", "0.5", "0.75", "1", "1.25", "1.5",
                 "1.75", "2"})},
       {"0..7.5: 10 per unit, step 5", 8, 0, 7.5f, "pH",
-       numbers({"0", "0.5", "1", "1.5", "2", "2.5", "3", "3.5", "4", "4.5", "5", "5.5", "6", "6.5",
+       texts({"0", "0.5", "1", "1.5", "2", "2.5", "3", "3.5", "4", "4.5", "5", "5.5", "6", "6.5",
                 "7", "7.5"})},
       {"Frost 0..3: doubled step", 35, 0, 3, "Oxidation state",
-       numbers({"0", "0.5", "1", "1.5", "2", "2.5", "3"})},
+       texts({"0", "0.5", "1", "1.5", "2", "2.5", "3"})},
       {"type 10 rotated half: negated, doubled step", 10, 0, 9, "Log C",
-       numbers({"0", "-1", "-2", "-3", "-4", "-5", "-6", "-7", "-8", "-9"})},
+       texts({"0", "-1", "-2", "-3", "-4", "-5", "-6", "-7", "-8", "-9"})},
   };
   for (const XCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -85,7 +80,7 @@ TEST_F(AxesXAxis, NarrowCanvasHalvesTheTicks) {
   plot::setCanvasMetrics(480, 360);
   itype = 2;
   drawFrame(QStringLiteral("pH"), 0, 14);
-  EXPECT_EQ(xLabels(), numbers({"0", "2", "4", "6", "8", "10", "12", "14"}));
+  EXPECT_EQ(xLabels(), texts({"0", "2", "4", "6", "8", "10", "12", "14"}));
 }
 
 TEST_F(AxesXAxis, FewUnitsGetHalfUnitTicksUpToTheLastUnit) {

@@ -6,24 +6,19 @@
 #include <limits>
 
 #include "frame_probe.h"
+#include "support/texts.h"
 
 using namespace Module1;
 using namespace frame_probe;
+using testing_support::texts;
 
 namespace {
-
-QStringList texts(std::initializer_list<const char*> list) {
-  QStringList out;
-  for (const char* t : list) out << QString::fromUtf8(t);
-  return out;
-}
 
 class AxesYAxis : public FrameTest {
  protected:
   void drawFrame(const QString& ytitle, float miny, float maxy, const QString& y2title = {}) {
     axes(canvas(), QStringLiteral("pH"), ytitle, 0, 14, miny, maxy, y2title);
   }
-  int tick() const { return static_cast<int>(5 * pf); }
   QStringList leftLabels() const { return textsEndingAt(ops(), xw(0) - tw(QStringLiteral(" "))); }
   std::vector<double> leftTicks() const { return horizontalTicks(ops(), xw(0), tick()); }
   std::vector<double> rightTicks() const { return horizontalTicks(ops(), xw(1), -tick()); }

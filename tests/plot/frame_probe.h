@@ -2,7 +2,6 @@
 // Reading a recorded frame back: the texts, ticks and lines that the frame
 // routines drew, and the debug trace they wrote.
 
-#include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "plot/metrics.h"
 #include "state/module1.h"
 #include "support/fixture.h"
+#include "support/trace.h"
 
 namespace frame_probe {
 
@@ -91,32 +91,7 @@ inline std::vector<double> verticalTicks(const std::vector<DrawOp>& ops, double 
   return xs;
 }
 
-// Collects the lines written to the debug log while it lives.
-class TraceCapture {
- public:
-  TraceCapture() {
-    lines().clear();
-    QLoggingCategory::setFilterRules(QStringLiteral("tarvo.debug=true"));
-    previous_ = qInstallMessageHandler(&TraceCapture::handler);
-  }
-  ~TraceCapture() {
-    qInstallMessageHandler(previous_);
-    QLoggingCategory::setFilterRules(QString());
-  }
-  TraceCapture(const TraceCapture&) = delete;
-  TraceCapture& operator=(const TraceCapture&) = delete;
-  static QStringList& lines() {
-    static QStringList captured;
-    return captured;
-  }
-
- private:
-  static void handler(QtMsgType, const QMessageLogContext& context, const QString& message) {
-    if (context.category != nullptr && QLatin1String(context.category) == QLatin1String("tarvo"))
-      lines() << message;
-  }
-  QtMessageHandler previous_ = nullptr;
-};
+using testing_support::TraceCapture;
 
 // Every frame test starts on a 1000 x 750 screen canvas at the plot's font
 // size, recording what is drawn.
@@ -134,6 +109,8 @@ class FrameTest : public testing_support::TarvoTest {
     return *g_;
   }
   const std::vector<DrawOp>& ops() const { return g_->ops(); }
+  // Length of the axis ticks.
+  int tick() const { return static_cast<int>(5 * Module1::pf); }
   const platform::Graphics& current() const { return *g_; }
   platform::Graphics& drawing() { return *g_; }
   // Text height and width in the plot's font.

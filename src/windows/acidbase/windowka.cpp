@@ -25,6 +25,7 @@
 #include "windows/acidbase/fieldcopy.h"
 #include "windows/metalligand/windowkf.h"
 #include "windows/misc/windowmessage.h"
+#include "windows/tables/formcontrols.h"
 #include "windows/tables/windowalpha.h"
 #include "windows/tables/windowbufferkf.h"
 
@@ -41,26 +42,11 @@ void setTextColor(QWidget* w, QPalette::ColorRole role, platform::Color c) {
   w->setPalette(palette);
 }
 
-void setBold(QWidget* w) {
-  QFont font = w->font();
-  font.setBold(true);
-  w->setFont(font);
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int w,
-                  int h, bool visible) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  setTextColor(label, QPalette::WindowText, RGB(0, 0, 0));
-  label->setText(text);
-  label->setGeometry(x, y, w, h);
-  // The captions read from their top edge, whatever the label's height.
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setTextInteractionFlags(Qt::NoTextInteraction);
-  label->setFocusPolicy(Qt::NoFocus);
-  label->setVisible(visible);
-  return label;
-}
+using tables::makeButton;
+using tables::makeCheck;
+using tables::makeField;
+using tables::makeLabel;
+using tables::setBold;
 
 QLabel* makeWarning(QWidget* parent, const char* name, const QString& text, int x, int y, int w,
                     int h) {
@@ -70,39 +56,15 @@ QLabel* makeWarning(QWidget* parent, const char* name, const QString& text, int 
   return label;
 }
 
-QLineEdit* makeField(QWidget* parent, const char* name, const QString& text, int x, int y, int w,
-                     int h, bool visible) {
-  auto* field = new QLineEdit(parent);
-  field->setObjectName(QString::fromLatin1(name));
-  setTextColor(field, QPalette::Base, RGB(255, 255, 255));
-  setTextColor(field, QPalette::Text, RGB(0, 0, 0));
-  field->setText(text);
-  field->setGeometry(x, y, w, h);
-  field->setVisible(visible);
-  return field;
-}
-
-QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& text, int x, int y, int w,
-                     int h, bool visible) {
-  auto* box = new QCheckBox(text, parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setGeometry(x, y, w, h);
-  box->setFocusPolicy(Qt::ClickFocus);  // Tab visits the text fields only
-  box->setVisible(visible);
-  return box;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, int x, int y,
-                        int w, int h, bool visible) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(x, y, w, h);
-  // Enter must always reach Apply, so no other button may become the
-  // dialog's default by taking the focus.
-  button->setAutoDefault(false);
-  button->setFocusPolicy(Qt::NoFocus);
-  button->setVisible(visible);
-  return button;
+// The radio pair as the choice of plot style (the pH and fraction types).
+void showPlotStyle(QGroupBox* group, const std::array<QRadioButton*, 2>& radios) {
+  group->resize(190, group->height());
+  group->show();
+  group->setTitle(QStringLiteral("Plot style"));
+  radios[0]->show();
+  radios[0]->setText(QStringLiteral("distribution"));
+  radios[1]->show();
+  radios[1]->setText(QStringLiteral("log conc"));
 }
 
 }  // namespace
@@ -373,13 +335,7 @@ void WindowKa::opening() {
     EditField1->show();
     EditField9->show();
     EditField10->show();
-    GroupBox1->resize(190, GroupBox1->height());
-    GroupBox1->show();
-    GroupBox1->setTitle(QStringLiteral("Plot style"));
-    RadioButton1[0]->show();
-    RadioButton1[0]->setText(QStringLiteral("distribution"));
-    RadioButton1[1]->show();
-    RadioButton1[1]->setText(QStringLiteral("log conc"));
+    showPlotStyle(GroupBox1, RadioButton1);
     CheckboxBuffer->setChecked(ibuffercap == 1);
   } else if (t == 7 || t == 8) {
     PushButton6->show();
@@ -390,13 +346,7 @@ void WindowKa::opening() {
     EditField1->show();
     EditField9->show();
     EditField11->show();
-    GroupBox1->resize(190, GroupBox1->height());
-    GroupBox1->show();
-    GroupBox1->setTitle(QStringLiteral("Plot style"));
-    RadioButton1[0]->show();
-    RadioButton1[0]->setText(QStringLiteral("distribution"));
-    RadioButton1[1]->show();
-    RadioButton1[1]->setText(QStringLiteral("log conc"));
+    showPlotStyle(GroupBox1, RadioButton1);
     if (t == 7) {
       StaticText1->hide();
       EditField1->hide();

@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "platform/numtext.h"
+#include "support/trace.h"
 #include "windowkf_fixture.h"
-#include "windows/tables/tables_fixture.h"
 
 using namespace Module1;
 using testing_support::TraceLines;

@@ -110,8 +110,8 @@ TEST_F(WindowBufferKfCascade, IonicStrengthFollowsTheSeriesAcrossTheWindows) {
   f.ka->Checkboxf->setChecked(true);
   EXPECT_EQ(iDavies(1), 1);
   EXPECT_TRUE(f.buffer->Checkboxf->isChecked()) << "the buffer window's f box follows the series";
-  EXPECT_TRUE(shown(f.buffer, f.buffer->EditField12));
-  EXPECT_TRUE(shown(f.table, f.table->Editfield10));
+  EXPECT_TRUE(visible(f.buffer, f.buffer->EditField12));
+  EXPECT_TRUE(visible(f.table, f.table->Editfield10));
 
   struct Case {
     QLineEdit* typed;
@@ -148,7 +148,7 @@ TEST_F(WindowBufferKfCascade, BufferPhFixesTheLigandAcidPh) {
   chooseType(13);
   WindowKa* ka = WindowKa::instance();
   WindowBufferKf* buffer = WindowBufferKf::instance();
-  EXPECT_TRUE(shown(ka, ka->Label10));
+  EXPECT_TRUE(visible(ka, ka->Label10));
   buffer->BevelButtonExample->click();
   EXPECT_EQ(ka->EditField11->text(), "9.244");
   EXPECT_NEAR(H(1), std::pow(10.0, -9.244), 1e-15) << "the acid-base window read the buffer pH";

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLoggingCategory>
 #include <QPushButton>
 #include <QStringList>
 #include <algorithm>
@@ -19,7 +18,8 @@
 #include "shell/dialog.h"
 #include "shell/window1.h"
 #include "state/module1.h"
-#include "support/fixture.h"
+#include "support/trace.h"
+#include "support/windows.h"
 #include "windows/acidbase/windowka.h"
 #include "windows/metalligand/windowkf.h"
 #include "windows/tables/windowalpha.h"
@@ -27,66 +27,9 @@
 
 namespace testing_support {
 
-// Collects the lines written to the debug log while it lives.
-class TraceLines {
- public:
-  TraceLines() {
-    lines().clear();
-    QLoggingCategory::setFilterRules(QStringLiteral("tarvo.debug=true"));
-    previous_ = qInstallMessageHandler(&TraceLines::handler);
-    Module1::track = true;
-  }
-  ~TraceLines() {
-    Module1::track = false;
-    qInstallMessageHandler(previous_);
-    QLoggingCategory::setFilterRules(QString());
-  }
-  TraceLines(const TraceLines&) = delete;
-  TraceLines& operator=(const TraceLines&) = delete;
-
-  // The lines that end with one of the routine names, in order.
-  static QStringList only(const QStringList& routines) {
-    QStringList out;
-    for (const QString& line : lines())
-      for (const QString& r : routines)
-        if (line == QStringLiteral("Tracking on: ") + r) out << r;
-    return out;
-  }
-  static QStringList& lines() {
-    static QStringList captured;
-    return captured;
-  }
-
- private:
-  static void handler(QtMsgType, const QMessageLogContext& context, const QString& message) {
-    if (context.category != nullptr && QLatin1String(context.category) == QLatin1String("tarvo"))
-      lines() << message;
-  }
-  QtMessageHandler previous_ = nullptr;
-};
-
-class TablesTest : public TarvoTest {
+class TablesTest : public WindowTest {
  protected:
-  void SetUp() override {
-    TarvoTest::SetUp();
-    shell::registerDialogAccessor(shell::DialogKind::Ka, [] { return WindowKa::instance(); });
-    shell::registerDialogAccessor(shell::DialogKind::Alpha, [] { return WindowAlpha::instance(); });
-    shell::registerDialogAccessor(shell::DialogKind::BufferKf, [] { return WindowBufferKf::instance(); });
-    shell::registerDialogAccessor(shell::DialogKind::Kf, [] { return WindowKf::instance(); });
-    Window1* main = Window1::instance();
-    main->setWidth(700);
-    main->setHeight(500);
-    main->move(40, 30);
-    Module1::screen();
-    Module1::doprocess = true;  // as the plot-type commands leave it
-  }
-
-  // A plot type chosen with one series, as a type command leaves it.
-  static void chooseType(int type) {
-    Module1::itype = type;
-    Module1::no = 1;
-    Module1::no2 = 1;
-  }
+  TablesTest() : WindowTest(700, 500) {}
 
   // The metal-ligand window, opened for the current type and moved to a
   // position.
@@ -109,7 +52,6 @@ class TablesTest : public TarvoTest {
   }
 
   static double value(const QLineEdit* field) { return platform::Val(field->text()); }
-  static bool shown(const QWidget* parent, const QWidget* control) { return control->isVisibleTo(parent); }
 
   // The characters drawn on one row of a painted form: text ops within half
   // a text height of the baseline y and between x0 and x1, left to right.

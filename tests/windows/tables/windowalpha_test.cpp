@@ -32,17 +32,6 @@ class WindowAlphaTable : public TablesTest {
     const double P = std::trunc(g.textHeight() + 77);
     return drawnRow(ops, x0, x1, P + 30 * row, g.textHeight() / 2);
   }
-  static std::vector<platform::DrawOp> paintMain() {
-    platform::Graphics g(Module1::canvaswidth, Module1::canvasheight);
-    g.startRecording();
-    Window1::instance()->paintPlot(g);
-    return g.ops();
-  }
-  static bool drewText(const std::vector<platform::DrawOp>& ops, const QString& text) {
-    for (const auto& op : ops)
-      if (op.kind == platform::DrawKind::Text && op.text == text) return true;
-    return false;
-  }
   // An acid of series 1 in the shared state, as the acid-base window stores it.
   static void storeAcid(std::vector<float> logKa, int charge, float total) {
     nK(1) = static_cast<int>(logKa.size());
@@ -93,7 +82,7 @@ TEST_F(WindowAlphaTable, PhosphoricAcidAtItsSecondPka) {
   EXPECT_EQ(t->EditField3->text(), "7.20");
   EXPECT_EQ(t->EditField4->text(), "0.1");
   EXPECT_EQ(t->StaticText3->text(), "Chosen pH");
-  EXPECT_FALSE(shown(t, t->EditField8));
+  EXPECT_FALSE(visible(t, t->EditField8));
 
   const auto ops = paint(t);
   const QString rows[4] = {"[H3A]", "[H2A-]", "[HA-2]", "[A-3]"};
@@ -141,7 +130,7 @@ TEST_F(WindowAlphaTable, ActivityScaleShowsTheIonicStrengthAndThePh) {
   WindowAlpha* t = WindowAlpha::instance();
   EXPECT_EQ(t->StaticText3->text(), QStringLiteral("Chosen ") + symbol_minus + "log[H+]");
   for (QWidget* w : std::vector<QWidget*>{t->Editfield10, t->StaticText10, t->Label3, t->EditField8, t->StaticText8})
-    EXPECT_TRUE(shown(t, w)) << w->objectName().toStdString();
+    EXPECT_TRUE(visible(t, w)) << w->objectName().toStdString();
   EXPECT_EQ(t->StaticText8->text(), "pH");
   EXPECT_EQ(t->Editfield10->text(), "0.1");
   // f(1) < 1 at I = 0.1, so the activity pH lies above -log[H+].
@@ -154,7 +143,7 @@ TEST_F(WindowAlphaTable, ActivityScaleShowsTheIonicStrengthAndThePh) {
   t->process();
   EXPECT_EQ(t->StaticText3->text(), "Chosen pH");
   for (QWidget* w : std::vector<QWidget*>{t->Editfield10, t->StaticText10, t->Label3, t->EditField8, t->StaticText8})
-    EXPECT_FALSE(shown(t, w)) << w->objectName().toStdString();
+    EXPECT_FALSE(visible(t, w)) << w->objectName().toStdString();
   EXPECT_NEAR(value(t->EditField1[0]), 0.5, 1e-5);
 }
 
@@ -243,7 +232,7 @@ TEST_F(WindowAlphaTable, MetalLigandRowsAndResults) {
   EXPECT_NEAR(value(t->EditField7), 0.001 / 0.5 + 0.01 * ligands, 1e-7) << "total L";
   EXPECT_NEAR(value(t->EditField8), 0.002, 1e-9) << "uncomplexed L";
   EXPECT_EQ(t->EditField9->text(), "0.001");
-  EXPECT_FALSE(shown(t, t->StaticText11)) << "aN below 1";
+  EXPECT_FALSE(visible(t, t->StaticText11)) << "aN below 1";
   EXPECT_EQ(t->windowTitle(), "Metal Ligand Formation");
   EXPECT_EQ(t->StaticText3->text(), "Chosen pL");
   EXPECT_EQ(t->StaticText4->text(), "Total M, mol/L");
@@ -252,8 +241,8 @@ TEST_F(WindowAlphaTable, MetalLigandRowsAndResults) {
   EXPECT_EQ(t->StaticText8->text(), "Uncomplexed L");
   for (QWidget* w : std::vector<QWidget*>{t->StaticText7, t->EditField7, t->StaticText8, t->EditField8, t->StaticText9,
                                           t->EditField9})
-    EXPECT_TRUE(shown(t, w)) << w->objectName().toStdString();
-  EXPECT_FALSE(shown(t, t->Editfield10));
+    EXPECT_TRUE(visible(t, w)) << w->objectName().toStdString();
+  EXPECT_FALSE(visible(t, t->Editfield10));
 
   const auto ops = paint(t);
   const QString rows[3] = {"[M]", "[ML]", "[ML2]"};
@@ -267,7 +256,7 @@ TEST_F(WindowAlphaTable, MetalLigandRowsAndResults) {
   aN(1) = 1;
   t->process();
   EXPECT_TRUE(t->EditField1[3]->text().isEmpty());
-  EXPECT_TRUE(shown(t, t->StaticText11));
+  EXPECT_TRUE(visible(t, t->StaticText11));
   EXPECT_EQ(label(paint(t), 3, 100, 226), "");
 }
 
@@ -387,7 +376,7 @@ TEST_F(WindowAlphaTable, ControlsAsCreated) {
   EXPECT_FALSE(t->Label1->isEnabled());
   EXPECT_FALSE(t->PushButton1->isDefault());
   EXPECT_FALSE(t->PushButton1->focusPolicy() & Qt::TabFocus);
-  for (QLabel* l : t->StaticText1) EXPECT_FALSE(shown(t, l));
+  for (QLabel* l : t->StaticText1) EXPECT_FALSE(visible(t, l));
   // Any other type: the rows are empty and nothing is relabelled.
   for (QLineEdit* e : t->EditField1) EXPECT_TRUE(e->text().isEmpty());
   EXPECT_EQ(t->StaticText3->text(), "Chosen pH");

@@ -32,12 +32,6 @@ class WindowBufferKfTest : public TablesTest {
     constants.resize(7);
     for (size_t k = 0; k < 7; ++k) fields[k]->setText(constants[k]);
   }
-  static std::vector<platform::DrawOp> paint(WindowBufferKf* w) {
-    platform::Graphics g(WindowBufferKf::kWidth, WindowBufferKf::kHeight);
-    g.startRecording();
-    w->paintForm(g);
-    return g.ops();
-  }
 };
 
 using WindowBufferKfRecord = WindowBufferKfTest;
@@ -272,7 +266,7 @@ TEST_F(WindowBufferKfForm, ControlsAsCreatedAndTitleByType) {
   EXPECT_TRUE(w->PushButton4->isDefault());
   for (QWidget* c : std::vector<QWidget*>{w->StaticText14, w->StaticText20, w->StaticText19, w->LabelExample,
                                           w->EditField10, w->EditField11, w->EditField12, w->Label8})
-    EXPECT_FALSE(shown(w, c)) << c->objectName().toStdString();
+    EXPECT_FALSE(visible(w, c)) << c->objectName().toStdString();
   EXPECT_TRUE(w->StaticText13->font().bold());
   EXPECT_TRUE(w->Checkboxf->font().italic());
 
@@ -295,14 +289,14 @@ TEST_F(WindowBufferKfForm, SecondLigandTypesHideTheBuffer) {
     EXPECT_EQ(w->StaticText1->text(), other ? "Other ligand, mol/L" : "Buffer base form, mol/L");
     EXPECT_EQ(w->StaticText24->text(), other ? "Charge on          other ligand" : "charge on the\nbuffer ligand");
     for (QWidget* c : std::vector<QWidget*>{w->StaticText10, w->Label9, w->StaticText9, w->EditField2, w->EditField3})
-      EXPECT_EQ(shown(w, c), !other) << type << " " << c->objectName().toStdString();
+      EXPECT_EQ(visible(w, c), !other) << type << " " << c->objectName().toStdString();
     // The paint leaves the acid caption row blank for a second ligand.
     platform::Graphics g(370, 405);
     const double row1 = std::trunc(g.textHeight()) + 35;
-    const QString caption = drawnRow(paint(w), 0, 70, row1, g.textHeight() / 2);
+    const QString caption = drawnRow(paintWindow(w), 0, 70, row1, g.textHeight() / 2);
     // (The blanks are not drawn; the second letter sits 3 pixels lower.)
     EXPECT_EQ(caption, other ? "" : "LogKa") << type;
-    EXPECT_EQ(drawnRow(paint(w), 0, 70, row1 + 35, g.textHeight() / 2), "LogKf1");
+    EXPECT_EQ(drawnRow(paintWindow(w), 0, 70, row1 + 35, g.textHeight() / 2), "LogKf1");
     w->Close();
     pump();
   }
@@ -311,11 +305,11 @@ TEST_F(WindowBufferKfForm, SecondLigandTypesHideTheBuffer) {
 TEST_F(WindowBufferKfForm, NoteIsPaintedAtItsPlaceAndSmaller) {
   WindowBufferKf* w = open(13);
   name(5) = QString();
-  std::vector<platform::DrawOp> ops = paint(w);
+  std::vector<platform::DrawOp> ops = paintWindow(w);
   for (const auto& op : ops) EXPECT_DOUBLE_EQ(op.fontSize, 12) << "no note: the size is left alone";
   name(5) = "Co+2 with NH3";
   nameleft(5) = 202;
-  ops = paint(w);
+  ops = paintWindow(w);
   bool found = false;
   for (const auto& op : ops)
     if (op.kind == platform::DrawKind::Text && op.text == "C" && std::fabs(op.x1 - 202) < 0.01) {
@@ -334,7 +328,7 @@ TEST_F(WindowBufferKfForm, ActivityBoxAndClear) {
   EXPECT_EQ(iDavies(1), 1);
   for (QWidget* c : std::vector<QWidget*>{w->EditField10, w->EditField11, w->EditField12, w->StaticText23,
                                           w->StaticText24, w->StaticText25, w->Label8})
-    EXPECT_TRUE(shown(w, c)) << c->objectName().toStdString();
+    EXPECT_TRUE(visible(w, c)) << c->objectName().toStdString();
   EXPECT_EQ(iDavies(0), 1);
 
   w->BevelButtonClear->click();
@@ -345,7 +339,7 @@ TEST_F(WindowBufferKfForm, ActivityBoxAndClear) {
   EXPECT_TRUE(w->CheckboxLogK->isChecked());
   EXPECT_EQ(iDavies(1), 0);
   EXPECT_FALSE(w->Checkboxf->isChecked());
-  EXPECT_FALSE(shown(w, w->EditField12)) << "the activity controls follow the cleared box";
+  EXPECT_FALSE(visible(w, w->EditField12)) << "the activity controls follow the cleared box";
   EXPECT_EQ(name(5), "");
   EXPECT_EQ(mytitle(1), "Cu+2");
   EXPECT_EQ(nK(0), 0) << "applied";
@@ -383,10 +377,10 @@ TEST_F(WindowBufferKfForm, OpensLeftOfTheWindowItServes) {
   WindowBufferKf* w = WindowBufferKf::instance();
   EXPECT_EQ(w->Left(), 500 - 370 - 4);
   EXPECT_EQ(w->Top(), 50);
-  EXPECT_TRUE(shown(ka, ka->Label10));
+  EXPECT_TRUE(visible(ka, ka->Label10));
   w->Close();
   pump();
-  EXPECT_FALSE(shown(ka, ka->Label10));
+  EXPECT_FALSE(visible(ka, ka->Label10));
   ka->Close();
   pump();
   // The metal-ligand window alone; never beyond the display's left edge.
@@ -413,7 +407,7 @@ TEST_F(WindowBufferKfForm, OpensLeftOfTheWindowItServes) {
   ka = WindowKa::instance();
   EXPECT_EQ(ka->Left(), 450 - 374);
   EXPECT_EQ(ka->Top(), w->Top());
-  EXPECT_TRUE(shown(ka, ka->Label10));
+  EXPECT_TRUE(visible(ka, ka->Label10));
 }
 
 // ---------------------------------------------------------------- faults

@@ -1,0 +1,53 @@
+#include "support/windows.h"
+
+#include "shell/commands.h"
+#include "shell/dialog.h"
+#include "shell/window1.h"
+#include "state/module1.h"
+#include "windows/acidbase/windowka.h"
+#include "windows/metalligand/windowkf.h"
+#include "windows/tables/windowalpha.h"
+#include "windows/tables/windowbufferkf.h"
+
+namespace testing_support {
+
+void WindowTest::SetUp() {
+  TarvoTest::SetUp();
+  shell::registerDialogAccessor(shell::DialogKind::Ka, [] { return WindowKa::instance(); });
+  shell::registerDialogAccessor(shell::DialogKind::Kf, [] { return WindowKf::instance(); });
+  shell::registerDialogAccessor(shell::DialogKind::Alpha, [] { return WindowAlpha::instance(); });
+  shell::registerDialogAccessor(shell::DialogKind::BufferKf, [] { return WindowBufferKf::instance(); });
+  Window1* main = Window1::instance();
+  main->setWidth(mainWidth_);
+  main->setHeight(mainHeight_);
+  main->move(40, 30);
+  Module1::screen();
+  Module1::doprocess = true;  // as the plot-type commands leave it
+}
+
+void WindowTest::chooseType(int type) {
+  Module1::itype = type;
+  Module1::no = 1;
+  Module1::no2 = 1;
+}
+
+std::vector<platform::DrawOp> WindowTest::paintMain() {
+  platform::Graphics g(Module1::canvaswidth, Module1::canvasheight);
+  g.startRecording();
+  Window1::instance()->paintPlot(g);
+  return g.ops();
+}
+
+int WindowTest::count(const std::vector<platform::DrawOp>& ops, platform::DrawKind kind) {
+  int n = 0;
+  for (const auto& op : ops) n += op.kind == kind;
+  return n;
+}
+
+bool WindowTest::drewText(const std::vector<platform::DrawOp>& ops, const QString& text) {
+  for (const auto& op : ops)
+    if (op.kind == platform::DrawKind::Text && op.text == text) return true;
+  return false;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,58 @@
+#pragma once
+// Set-up shared by the tests of the input windows (acid-base, metal-ligand,
+// species table, buffer): the windows open through their accessors beside a
+// main window of known size, as the Plot and Solve commands open them, and
+// what the main window or a window's form paints can be recorded.
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "support/fixture.h"
+
+namespace testing_support {
+
+class WindowTest : public TarvoTest {
+ protected:
+  explicit WindowTest(int mainWidth = 800, int mainHeight = 600)
+      : mainWidth_(mainWidth), mainHeight_(mainHeight) {}
+  void SetUp() override;
+
+  // A plot type chosen with one series, as a type command leaves it.
+  static void chooseType(int type);
+  static bool visible(const QWidget* parent, const QWidget* control) { return control->isVisibleTo(parent); }
+
+  // Six constant texts at once (missing ones empty), in the window's
+  // EditField2 array.
+  template <typename Window>
+  static void setConstants(Window* w, std::vector<QString> texts) {
+    texts.resize(6);
+    for (size_t k = 0; k < 6; ++k) w->EditField2[k]->setText(texts[k]);
+  }
+  template <typename Window>
+  static std::vector<QString> constants(Window* w) {
+    std::vector<QString> out;
+    for (const auto* f : w->EditField2) out.push_back(f->text());
+    return out;
+  }
+
+  // What the main window's paint draws now.
+  static std::vector<platform::DrawOp> paintMain();
+  // What a window's own form paint draws now.
+  template <typename Window>
+  static std::vector<platform::DrawOp> paintWindow(Window* w) {
+    platform::Graphics g(Window::kWidth, Window::kHeight);
+    g.startRecording();
+    w->paintForm(g);
+    return g.ops();
+  }
+  static int count(const std::vector<platform::DrawOp>& ops, platform::DrawKind kind);
+  static bool drewText(const std::vector<platform::DrawOp>& ops, const QString& text);
+
+ private:
+  int mainWidth_;
+  int mainHeight_;
+};
+
+}  // namespace testing_support
