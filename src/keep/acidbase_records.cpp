@@ -4,7 +4,7 @@
 
 #include "chem/davies.h"
 #include "chem/fractions.h"
-#include "chem/species.h"
+#include "chem/names.h"
 #include "keep/keeplines.h"
 #include "keep/record.h"
 #include "keep/sections.h"

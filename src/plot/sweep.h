@@ -141,7 +141,7 @@ inline bool clipTitration(double& xa, double& ya, double& xb, double& yb, double
 // deprotonated forms, or the free metal and up to six complexes.
 constexpr int kSpeciesSlots = 7;
 
-// One empty curve per species slot, each in the colour of its slot.
+// One empty curve for each species slot, each in the colour of its slot.
 std::array<Curve, kSpeciesSlots> speciesCurves();
 
 // Key line `row` of the stacked titration family: the series' concentration

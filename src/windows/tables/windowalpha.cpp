@@ -12,7 +12,7 @@
 
 #include "chem/davies.h"
 #include "chem/fractions.h"
-#include "chem/species.h"
+#include "chem/names.h"
 #include "keep/textfile.h"
 #include "platform/graphics.h"
 #include "platform/numtext.h"

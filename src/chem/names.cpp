@@ -1,4 +1,4 @@
-#include "chem/species.h"
+#include "chem/names.h"
 
 #include "platform/numtext.h"
 
