@@ -144,9 +144,9 @@ void delta(float Lfree, int series) {
   const int zM = chargeM(series);
   const int zL = chargeL(series);
   const int zMax = f.upper();
-  const double L = Lfree;
+  const double ligand = Lfree;
 
-  // Each complex i adds the step constant Kf(i) (and one more L); with
+  // Each complex i adds the step constant Kf(i) (and one more ligand); with
   // corrections its term is multiplied by f(|zM|) f(|zL|)^i / f(|zM + i zL|).
   // An absent constant or a free ligand that is not positive ends the list.
   std::array<double, kMaxTerms> stepK{};
@@ -154,7 +154,7 @@ void delta(float Lfree, int series) {
   int last = n;
   for (int i = 1; i <= n; ++i) {
     const double K = Kf(i, series);
-    if (!(K > 0) || !(L > 0)) {
+    if (!(K > 0) || !(ligand > 0)) {
       last = i - 1;
       break;
     }
@@ -199,7 +199,7 @@ void delta(float Lfree, int series) {
   double beta = 1.0, power = 1.0;
   for (int i = 1; linear && i <= last; ++i) {
     beta *= stepK[static_cast<size_t>(i)];
-    power *= L;
+    power *= ligand;
     const double term = beta * power * correction[static_cast<size_t>(i)];
     if (!(term < 1e280)) {
       linear = false;
@@ -216,7 +216,7 @@ void delta(float Lfree, int series) {
     Logs logs;
     logs.fill(kNegInf);
     logs[0] = 0.0;
-    const double logL = clampLog(std::log10(L));
+    const double logL = clampLog(std::log10(ligand));
     double logBeta = 0.0;
     for (int i = 1; i <= last; ++i) {
       logBeta += clampLog(std::log10(stepK[static_cast<size_t>(i)]));

@@ -133,16 +133,16 @@ void logAxis(platform::Graphics& g, const QString& ytitle, float maxy) {
 
 }  // namespace
 
-void axes2(platform::Graphics& g, const QString& xtitle, const QString& ytitle, float minx,
-           float maxx, float miny, float maxy, const QString& y2title) {
-  plot::frame::traceFrameCall("axes2", xtitle, ytitle, minx, maxx, miny, maxy, y2title);
+void axes2(platform::Graphics& g, const QString& xtitle, const QString& ytitle, float xFrom,
+           float xTo, float yFrom, float yTo, const QString& y2title) {
+  plot::frame::traceFrameCall("axes2", xtitle, ytitle, xFrom, xTo, yFrom, yTo, y2title);
   const QChar kind = ytitle.isEmpty() ? QChar() : ytitle.at(0).toLower();
   if (kind == QLatin1Char('p'))
-    pAxis(g, xtitle, ytitle, minx, maxx, miny, maxy, y2title);
+    pAxis(g, xtitle, ytitle, xFrom, xTo, yFrom, yTo, y2title);
   else if (kind == QLatin1Char('l'))
-    logAxis(g, ytitle, maxy);
+    logAxis(g, ytitle, yTo);
   else
-    axes3(g, xtitle, ytitle, minx, maxx, miny, maxy, y2title);
+    axes3(g, xtitle, ytitle, xFrom, xTo, yFrom, yTo, y2title);
   plot::frame::titleAndMarker(g);
 }
 

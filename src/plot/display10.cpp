@@ -263,29 +263,30 @@ class TitrationSweep {
     return s;
   }
 
-  // The segment from a to b, drawn when one end lies strictly inside the
-  // range, an end outside moved onto the range along the segment. b's x and
-  // pM are moved with it: the next segment starts where this one ended.
-  void draw(const Sample& a, Sample& b) {
-    double xa = a.x, ya = a.y;
-    const double xaSwept = a.x, xbSwept = b.x;
-    if (!clipTitration(xa, ya, b.x, b.y, range_) || !finite4(xa, ya, b.x, b.y)) return;
-    const double u0 = xa / range_, u1 = b.x / range_;
-    boxSegment(curve_, u0, 1 - ya / pTop_, u1, 1 - b.y / pTop_);
+  // The segment between two samples, drawn when one end lies strictly
+  // inside the range, an end outside moved onto the range along the segment.
+  // The x and pM of `to` are moved with it: the next segment starts where
+  // this one ended.
+  void draw(const Sample& from, Sample& to) {
+    double xa = from.x, ya = from.y;
+    const double xaSwept = from.x, xbSwept = to.x;
+    if (!clipTitration(xa, ya, to.x, to.y, range_) || !finite4(xa, ya, to.x, to.y)) return;
+    const double u0 = xa / range_, u1 = to.x / range_;
+    boxSegment(curve_, u0, 1 - ya / pTop_, u1, 1 - to.y / pTop_);
     if (fractions_ == nullptr) return;
     // An end moved onto the edge of the range takes the fractions of that
     // point of the segment, as pM does, not those of a point off the plot.
     const double span = xbSwept - xaSwept;
     const double sa = span != 0 ? (xa - xaSwept) / span : 0;
-    const double sb = span != 0 ? (b.x - xaSwept) / span : 1;
+    const double sb = span != 0 ? (to.x - xaSwept) / span : 1;
     // The fractions use the full height of the box, whatever pM shows.
-    auto line = [&](plot::Curve& c, double from, double to) {
-      boxSegment(c, u0, 1 - (from + (to - from) * sa), u1, 1 - (from + (to - from) * sb));
+    auto line = [&](plot::Curve& c, double was, double now) {
+      boxSegment(c, u0, 1 - (was + (now - was) * sa), u1, 1 - (was + (now - was) * sb));
     };
     for (int j = 0; j <= n_; ++j)
-      line((*fractions_)[static_cast<size_t>(j)], a.fractions[static_cast<size_t>(j)],
-           b.fractions[static_cast<size_t>(j)]);
-    if (buffer_) line(*elsewhere_, a.elsewhere, b.elsewhere);
+      line((*fractions_)[static_cast<size_t>(j)], from.fractions[static_cast<size_t>(j)],
+           to.fractions[static_cast<size_t>(j)]);
+    if (buffer_) line(*elsewhere_, from.elsewhere, to.elsewhere);
   }
 
   // True when the titration has reached its start for all that can be

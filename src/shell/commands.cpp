@@ -288,11 +288,11 @@ void closewindows() {
   };
   for (const Entry& e : entries) {
     if (*e.flag) {
-      if (Dialog* d = Dialog::live(e.kind)) d->Close();
+      if (Dialog* w = Dialog::live(e.kind)) w->Close();
       else *e.flag = false;  // a flag without a window: nothing to close
     }
     if (e.menuMark != nullptr)
-      if (QAction* a = shell::menuItem(QString::fromLatin1(e.menuMark))) a->setChecked(false);
+      if (QAction* item = shell::menuItem(QString::fromLatin1(e.menuMark))) item->setChecked(false);
   }
   doprocess = true;
   shell::updateMenuEnabling();
@@ -300,9 +300,9 @@ void closewindows() {
 
 void clearmenucheck(QAction* item, bool mark) {
   for (const shell::TypeItem& t : shell::typeItems())
-    if (QAction* a = shell::menuItem(QString::fromLatin1(t.name))) a->setChecked(false);
+    if (QAction* action = shell::menuItem(QString::fromLatin1(t.name))) action->setChecked(false);
   for (const char* n : {"OptionTitle", "OptionIndicatorRange", "OptionDavies", "OptionBaseSaturation"})
-    if (QAction* a = shell::menuItem(QString::fromLatin1(n))) a->setChecked(false);
+    if (QAction* action = shell::menuItem(QString::fromLatin1(n))) action->setChecked(false);
   if (item != nullptr) item->setChecked(!mark);
   iscale = 0;
 }
