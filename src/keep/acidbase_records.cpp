@@ -9,6 +9,7 @@
 #include "keep/record.h"
 #include "keep/sections.h"
 #include "platform/numtext.h"
+#include "platform/notices.h"
 #include "state/module1.h"
 
 namespace keep {
@@ -96,7 +97,7 @@ void fractions(Record& out) {
 
   // The fractions at the chosen [H+], with the coefficients of series 1.
   davies(1);
-  alpha(static_cast<float>(H(1)), 1);
+  platform::showLater(alpha(static_cast<float>(H(1)), 1));
   const int n = std::clamp(nK(1), 0, std::min({Ka.upper(0), a.upper(), HA.upper(0)}));
   // The species labels as the species table draws them, so the record does
   // not depend on whether (and for which series) that table was painted.

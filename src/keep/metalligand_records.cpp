@@ -9,6 +9,7 @@
 #include "keep/record.h"
 #include "keep/sections.h"
 #include "platform/numtext.h"
+#include "platform/notices.h"
 #include "state/module1.h"
 
 namespace keep {
@@ -143,7 +144,7 @@ void speciesSection(int i, const QString& resultLine, Record& out) {
   // The fractions with this series' own coefficients (the caller may not
   // have written its activity lines).
   davies(i);
-  delta(L(i), i);
+  platform::showLater(delta(L(i), i));
 
   out.line(QString());
   out.line(resultLine);

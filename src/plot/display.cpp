@@ -12,6 +12,7 @@
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
+#include "platform/notices.h"
 #include "plot/curve.h"
 #include "plot/frame.h"
 #include "plot/sweep.h"
@@ -121,7 +122,7 @@ void distribution(Graphics& g) {
     double xPrev = 0;
     for (int k = kStart; k <= kEnd; ++k) {
       const double x = static_cast<double>(k) / t;
-      alpha(hydrogen(k, t), j);
+      platform::showLater(alpha(hydrogen(k, t), j));
       if (k > kStart) {
         for (int i = 0; i <= nK(j); ++i)
           curves[i].segment(xw(static_cast<float>((xPrev - minx) / span)), yh(static_cast<float>(1 - prev[i])),
@@ -157,7 +158,7 @@ void logConcentration(Graphics& g) {
     for (int k = 0; k <= kEnd; ++k) {
       const double x = static_cast<double>(k) / t;
       const float h = hydrogen(k, t);
-      alpha(h, j);
+      platform::showLater(alpha(h, j));
       std::array<double, 7> now{};
       for (int i = 0; i <= nK(j); ++i) {
         now[i] = v(static_cast<double>(C(j)) * a(i));
@@ -210,11 +211,11 @@ void bufferAgainstPH(Graphics& g, QString* maxlabel) {
       double beta = h + kw / h;
       if (mixture) {
         for (int j = 1; j <= no; ++j) {
-          alpha(h, j);
+          platform::showLater(alpha(h, j));
           beta += bufferTerm(j, C(j));
         }
       } else {
-        alpha(h, c);
+        platform::showLater(alpha(h, c));
         beta += bufferTerm(c, C(c));
       }
       beta *= kLn10;
@@ -257,7 +258,7 @@ std::vector<TitrationPointData> titrationPoints(int series, bool withWater) {
   pts.reserve(static_cast<size_t>(kEnd) + 1);
   for (int k = 0; k <= kEnd; ++k) {
     const float h = hydrogen(k, t);
-    alpha(h, series);
+    platform::showLater(alpha(h, series));
     TitrationPointData p{};
     p.pH = static_cast<double>(k) / t;
     const double phi = chem::fractionTitrated(nH(series), h, kw, c0, b, abSign, withWater);

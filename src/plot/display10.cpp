@@ -11,6 +11,7 @@
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
+#include "platform/notices.h"
 #include "plot/curve.h"
 #include "plot/frame.h"
 #include "plot/sweep.h"
@@ -78,13 +79,13 @@ void distribution(Graphics& g, int t) {
     if (type != 15) davies(j);
     const int n = speciesOf(j);
     const bool buffer = F0prime(j) > 1;
-    delta(ligand(kStart, t), j);
+    platform::showLater(delta(ligand(kStart, t), j));
     for (int i = 0; i <= n; ++i) q[static_cast<size_t>(i)] = d(i);
     double sPrev = buffer ? boundElsewhere(j) : 0;
     double xPrev = static_cast<double>(kStart) / t;
     for (int k = kStart + 1; k <= kEnd; ++k) {
       const double x = static_cast<double>(k) / t;
-      delta(ligand(k, t), j);
+      platform::showLater(delta(ligand(k, t), j));
       const double u0 = u(xPrev), u1 = u(x);
       for (int i = 0; i <= n; ++i) {
         const double now = d(i);
@@ -125,13 +126,13 @@ void logConcentration(Graphics& g, int t) {
     const int n = speciesOf(j);
     const double cm = CM(j);
     const bool buffer = F0prime(j) > 1;
-    delta(1.0f, j);
+    platform::showLater(delta(1.0f, j));
     for (int i = 0; i <= n; ++i) q[static_cast<size_t>(i)] = v(cm * d(i));
     double sPrev = buffer ? v(cm * boundElsewhere(j)) : 0;
     double xPrev = 0;
     for (int k = 1; k <= kEnd; ++k) {
       const double x = static_cast<double>(k) / t;
-      delta(ligand(k, t), j);
+      platform::showLater(delta(ligand(k, t), j));
       const double u0 = xPrev / top, u1 = x / top;
       for (int i = 0; i <= n; ++i) {
         const double w = v(cm * d(i));
@@ -212,7 +213,7 @@ float pMAxisTop(double phiEnd) {
     // fraction calculation left.
     const double lEnd = chem::endFreeLigand(phiEnd, nL(i), aN(i), cm, cl);
     if (!(lEnd >= 0) || !std::isfinite(lEnd)) continue;
-    delta(static_cast<float>(lEnd), i);
+    platform::showLater(delta(static_cast<float>(lEnd), i));
     const double phi = chem::ligandFractionTitrated(static_cast<float>(lEnd), nL(i), aN(i), cm, cl);
     const double lm = Module1::log10(cl * cm * d(0) / (cl + cm * phi));
     if (lm < 0 && std::isfinite(lm)) top = std::max(top, 5 * platform::Round((-lm + 2) / 5));
@@ -251,7 +252,7 @@ class TitrationSweep {
         elsewhere_(elsewhere) {}
 
   Sample at(float L) const {
-    delta(L, series_);
+    platform::showLater(delta(L, series_));
     Sample s;
     const double phi = chem::ligandFractionTitrated(L, nL(series_), an_, cm_, cl_);
     s.x = imL == 1 ? chem::ligandVolume(phi, v0_, cm_, cl_) : phi;

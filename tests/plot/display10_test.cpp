@@ -51,7 +51,7 @@ struct TitrationPoint {
 TitrationPoint pointAt(int s, double pL) {
   davies(s);
   const float L = static_cast<float>(std::pow(10.0, -pL));
-  delta(L, s);
+  EXPECT_EQ(delta(L, s), QString());
   const double phi = chem::ligandFractionTitrated(L, nL(s), aN(s), CM(s), CL(s));
   return {phi, chem::titrationPM(d(0), phi, CM(s), CL(s)), d(0), chem::dilutedMetal(phi, CM(s), CL(s))};
 }
@@ -95,7 +95,7 @@ TEST_F(MetalLigandPlotChemistry, CopperAmmoniaFractionsSumToOne) {
   davies(1);
   double lastBound = 5;
   for (int k = 0; k <= 100; ++k) {
-    delta(static_cast<float>(std::pow(10.0, -k / 10.0)), 1);
+    EXPECT_EQ(delta(static_cast<float>(std::pow(10.0, -k / 10.0)), 1), QString());
     double sum = 0;
     for (int i = 0; i <= 4; ++i) sum += d(i);
     EXPECT_NEAR(sum, 1.0, 1e-12) << "pL " << k / 10.0;
@@ -103,7 +103,7 @@ TEST_F(MetalLigandPlotChemistry, CopperAmmoniaFractionsSumToOne) {
     lastBound = nL(1);
   }
   // Cu2+ and Cu(NH3)2+ are equally abundant where pL = log K1.
-  delta(static_cast<float>(std::pow(10.0, -4.04)), 1);
+  EXPECT_EQ(delta(static_cast<float>(std::pow(10.0, -4.04)), 1), QString());
   EXPECT_NEAR(d(0) / d(1), 1.0, 1e-5);
 }
 
@@ -202,7 +202,7 @@ TEST_F(MetalLigandPlotChemistry, FractionRoutineMatchesAnIndependentReference) {
         expected.push_back(static_cast<double>(di));
         expectedNL += i * static_cast<double>(di);
       }
-      delta(L, 1);
+      EXPECT_EQ(delta(L, 1), QString());
       for (int i = 0; i <= nK(1); ++i)
         EXPECT_NEAR(d(i), expected[static_cast<size_t>(i)], 1e-12 * std::max(1.0, expected[static_cast<size_t>(i)]))
             << c.what << " pL " << pL << " species " << i;

@@ -41,7 +41,7 @@ class AcidBasePlot : public testing_support::TarvoTest {
   static double phiAt(int s, double pHvalue) {
     davies(s);
     const double h = std::pow(10.0, -pHvalue);
-    alpha(static_cast<float>(h), s);
+    EXPECT_EQ(alpha(static_cast<float>(h), s), QString());
     return chem::fractionTitrated(nH(s), h, Kw(s) / (f(1) * f(1)), C(s), B(s), ab(s) == 1 ? 1 : -1);
   }
 };

@@ -20,6 +20,7 @@
 #include "platform/dialogs.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
+#include "platform/notices.h"
 #include "shell/commands.h"
 #include "shell/window1.h"
 #include "state/module1.h"
@@ -228,7 +229,9 @@ void WindowKa::process() {
   if (t == 5 || t == 6) {
     maxx = 14;
     davies(no);
-    chem::PhProblem problem = chem::phProblemFromState(no, no2);
+    QStringList notices;
+    chem::PhProblem problem = chem::phProblemFromState(no, no2, notices);
+    for (const QString& notice : notices) platform::showLater(notice);
     problem.maxpH = maxx;
     const chem::PhAnswer answer = chem::solvePh(problem);
     if (answer.found) {
@@ -246,7 +249,7 @@ void WindowKa::process() {
   } else if (t >= 13 && t <= 19) {
     H(no2) = 1;
     if (!EditField11->text().isEmpty()) H(no2) = std::pow(10.0, -Val(EditField11->text()));
-    alpha(static_cast<float>(H(no2)), no2);
+    platform::showLater(alpha(static_cast<float>(H(no2)), no2));
     const int n = std::clamp(nK(no2), 0, a.upper());
     StaticText14->setText(QStringLiteral("Fraction fully deprotonated = ") + Str(a(n)));
     if (WindowKf* kf = WindowKf::ifOpen()) {

@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
+#include "platform/notices.h"
 #include "shell/window1.h"
 #include "state/module1.h"
 #include "windows/acidbase/fieldcopy.h"
@@ -175,7 +176,9 @@ void WindowKf::updateWarnings() {
 
 void WindowKf::solveFreeLigand() {
   using namespace Module1;
-  const chem::LigandProblem problem = chem::ligandProblemFromState(no, no);
+  QString notice;
+  const chem::LigandProblem problem = chem::ligandProblemFromState(no, no, notice);
+  platform::showLater(notice);
   maxx = problem.maxpL;
   const chem::LigandAnswer answer = chem::solveFreeLigand(problem);
   if (answer.found) {
@@ -186,7 +189,7 @@ void WindowKf::solveFreeLigand() {
     // of the series' own entry mode.
     L(no) = answer.L;
     Kftext(13, no) = pLog(no) == 1 ? cursor_pos : Str(answer.L);
-    delta(L(no), no);
+    platform::showLater(delta(L(no), no));
   } else {
     icursor = 2;
     cursor_pos = QString::fromLatin1(chem::kNoLigandAnswer);

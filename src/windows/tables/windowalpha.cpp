@@ -17,6 +17,7 @@
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
+#include "platform/notices.h"
 #include "plot/frame.h"
 #include "shell/window1.h"
 #include "state/module1.h"
@@ -283,7 +284,7 @@ void WindowAlpha::processAcid() {
   const QString chosen = EditField3->text();
   H(no2) = 1;
   if (!chosen.isEmpty()) H(no2) = std::pow(10.0, -Val(chosen));
-  alpha(tables::toSingle(H(no2)), no2);
+  platform::showLater(alpha(tables::toSingle(H(no2)), no2));
 
   const int n = lastSpecies(std::min(a.upper(), kRows - 1));
   const double total = C(no2);
@@ -309,7 +310,7 @@ void WindowAlpha::processMetal() {
   // holds.
   L(no2) = 1;
   if (!chosen.isEmpty()) L(no2) = tables::toSingle(std::pow(10.0, -Val(chosen)));
-  delta(L(no2), no2);
+  platform::showLater(delta(L(no2), no2));
 
   const int n = lastSpecies(std::min(d.upper(), kRows - 2));
   const double total = CM(no2);

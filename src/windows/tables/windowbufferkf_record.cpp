@@ -14,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
+#include "platform/notices.h"
 #include "state/module1.h"
 #include "windows/acidbase/fieldcopy.h"
 #include "windows/acidbase/windowka.h"
@@ -136,7 +137,7 @@ void WindowBufferKf::process() {
   // The metal's formation function with the free buffer base (or other
   // ligand) at its typed concentration: its side-reaction coefficient.
   const double base = Val(EditField1->text());
-  delta(tables::toSingle(base), 0);
+  platform::showLater(delta(tables::toSingle(base), 0));
   const double F = F0;
   StaticText13->setText((otherLigandType(itype) ? QStringLiteral("Other formation function = ")
                                                 : QStringLiteral("Buffer formation function = ")) +
