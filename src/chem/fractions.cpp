@@ -105,8 +105,7 @@ QString delta(float Lfree, int series) {
             f(static_cast<int>(std::llabs(zComplex)));
       }
     }
-    complexes.step[static_cast<size_t>(i)] = K;
-    complexes.correction[static_cast<size_t>(i)] = c;
+    complexes.set(i, K, c);
   }
 
   // F0 starts at F0prime: the free metal plus the metal bound to a buffer or

@@ -46,8 +46,7 @@ chem::Complexes prepare(const LigandProblem& problem) {
             problem.f[static_cast<size_t>(std::llabs(zComplex))];
       }
     }
-    p.step[static_cast<size_t>(i)] = K;
-    p.correction[static_cast<size_t>(i)] = c;
+    p.set(i, K, c);
   }
   p.base = s.F0prime > 0 ? s.F0prime : 1.0;
   return p;

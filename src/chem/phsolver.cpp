@@ -48,16 +48,12 @@ Prepared prepare(const AcidSeries& s, const std::array<float, 11>& f) {
 }
 
 // Net charge per formula unit at [H+] = h: the species terms are the
-// products of the steps Ka/h (a few multiplications each, which keeps a
-// 20-series scan inside a few milliseconds), summed by the fraction kernel.
+// products of the steps Ka/h, a few multiplications each, which keeps a
+// 20-series scan inside a few milliseconds.
 float netCharge(const Prepared& s, double invh) {
-  chem::TermArray factor;
-  for (int j = 1; j <= s.n; ++j) factor[static_cast<size_t>(j)] = s.step[static_cast<size_t>(j - 1)] * invh;
-  chem::Terms terms;
-  chem::stepProducts(factor, s.n, s.n, terms);
-  double weighted = -s.zH * terms.t[0];
-  for (int j = 1; j <= s.n; ++j) weighted += terms.t[static_cast<size_t>(j)] * (j - s.zH);
-  return static_cast<float>(-s.counter + weighted / terms.sum);
+  const double mean =
+      chem::stepMean(s.n, s.zH, [&s, invh](int j) { return s.step[static_cast<size_t>(j - 1)] * invh; });
+  return static_cast<float>(-s.counter + mean);
 }
 
 float balance(const std::vector<Prepared>& series, double Kw, float f1, float h) {

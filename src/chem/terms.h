@@ -43,9 +43,11 @@ inline int speciesCount(int n, int bound) { return std::clamp(n, 0, std::min(bou
 
 // Terms t[0..n] of one set of species with a common scale: species i has
 // the term t[i] * 10^scale, and sum (in the same scale) is the denominator
-// of the fractions, t[i] / sum.
+// of the fractions, t[i] / sum. Only t[0..n] of the last fill hold values:
+// the kernel runs inside the solvers' scans, where clearing the whole array
+// on every point would cost more than the sums.
 struct Terms {
-  TermArray t{};
+  TermArray t;
   double sum = 0;
   double scale = 0;     // 0 when the terms were summed directly
   bool direct = true;   // false: summed through the logarithms
@@ -77,7 +79,6 @@ inline void termsFromLogs(const TermArray& logs, int n, Terms& out) {
 // (the proton steps Ka/h of an acid); species last+1..n have no term. The
 // sum is 1 + t[1] + ... + t[last], added in that order.
 inline void stepProducts(const TermArray& step, int last, int n, Terms& out) {
-  out.t.fill(0.0);
   out.t[0] = 1.0;
   double total = 1.0;
   bool direct = true;
@@ -91,6 +92,7 @@ inline void stepProducts(const TermArray& step, int last, int n, Terms& out) {
     total += t;
   }
   if (direct) {
+    for (int j = last + 1; j <= n; ++j) out.t[static_cast<size_t>(j)] = 0.0;
     out.direct = true;
     out.scale = 0;
     out.sum = total;
@@ -107,13 +109,43 @@ inline void stepProducts(const TermArray& step, int last, int n, Terms& out) {
   termsFromLogs(logs, n, out);
 }
 
+// The mean of (j - offset) over the stepwise products t[j] of steps
+// step(1..last), weighted by the terms: the net charge per formula unit that
+// the pH solver needs at every point of its scan. The direct sums keep no
+// terms; past the overflow limit the terms come from stepProducts.
+double scaledStepMean(const TermArray& steps, int last, double offset);
+
+template <class Step>
+double stepMean(int last, double offset, Step step) {
+  double t = 1, sum = 1, weighted = -offset;
+  for (int j = 1; j <= last; ++j) {
+    t *= step(j);
+    if (!(t < kOverflow)) {
+      TermArray steps;
+      for (int i = 1; i <= last; ++i) steps[static_cast<size_t>(i)] = step(i);
+      return scaledStepMean(steps, last, offset);
+    }
+    sum += t;
+    weighted += t * (j - offset);
+  }
+  return weighted / sum;
+}
+
 // The complexes ML_1..ML_n of a metal as their terms need them.
 struct Complexes {
   int n = 0;               // highest species index (the series' count)
   int last = 0;            // highest complex with a positive constant
   TermArray step{};        // stepwise constants K_i, i = 1..last
+  TermArray beta{};        // their running products, K_1 ... K_i
   TermArray correction{};  // activity correction of complex i (1 without)
   double base = 1;         // the free metal's share of the denominator
+
+  // Sets complex i (the one after i - 1) with its constant and correction.
+  void set(int i, double K, double c) {
+    step[static_cast<size_t>(i)] = K;
+    beta[static_cast<size_t>(i)] = (i == 1 ? 1.0 : beta[static_cast<size_t>(i - 1)]) * K;
+    correction[static_cast<size_t>(i)] = c;
+  }
 };
 
 // Complex terms at free ligand L: t[0] = 1 and t[i] = beta_i L^i c_i (beta_i
@@ -124,15 +156,13 @@ struct Complexes {
 // complex it is -0, which added to any number leaves it exactly as it was.
 inline double complexTerms(const Complexes& c, double L, Terms& out) {
   const int last = L > 0 ? c.last : 0;
-  out.t.fill(0.0);
   out.t[0] = 1.0;
   double complexes = 0;
   bool direct = c.base < kOverflow;
-  double beta = 1.0, power = 1.0;
+  double power = 1.0;
   for (int i = 1; direct && i <= last; ++i) {
-    beta *= c.step[static_cast<size_t>(i)];
     power *= L;
-    const double term = beta * power * c.correction[static_cast<size_t>(i)];
+    const double term = c.beta[static_cast<size_t>(i)] * power * c.correction[static_cast<size_t>(i)];
     if (!(term < kOverflow)) {
       direct = false;
       break;
@@ -141,6 +171,7 @@ inline double complexTerms(const Complexes& c, double L, Terms& out) {
     complexes += term;
   }
   if (direct) {
+    for (int i = last + 1; i <= c.n; ++i) out.t[static_cast<size_t>(i)] = 0.0;
     out.direct = true;
     out.scale = 0;
     out.sum = c.base + complexes;

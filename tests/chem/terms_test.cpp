@@ -45,10 +45,7 @@ TEST(FractionKernel, ProductsAndLogarithmsGiveTheSameFractions) {
   // reaction are the steps of the acid.
   chem::Complexes c;
   c.n = c.last = 3;
-  for (int i = 1; i <= 3; ++i) {
-    c.step[static_cast<size_t>(i)] = step[static_cast<size_t>(i)] / 1e-3;
-    c.correction[static_cast<size_t>(i)] = 1;
-  }
+  for (int i = 1; i <= 3; ++i) c.set(i, step[static_cast<size_t>(i)] / 1e-3, 1);
   Terms complexes;
   const double share = chem::complexTerms(c, 1e-3, complexes);
   for (int j = 0; j <= 3; ++j) EXPECT_NEAR(fraction(complexes, j), fraction(direct, j), 1e-13) << j;
@@ -90,8 +87,8 @@ TEST(FractionKernel, AbsentSpeciesAndNoLigandTakeNoShare) {
   // No free ligand: the metal is free, or shared with its side reaction.
   chem::Complexes c;
   c.n = c.last = 2;
-  c.step = steps({1e4, 1e3});
-  c.correction.fill(1);
+  c.set(1, 1e4, 1);
+  c.set(2, 1e3, 1);
   c.base = 4;
   Terms m;
   EXPECT_EQ(chem::complexTerms(c, 0.0, m), 0.0);
