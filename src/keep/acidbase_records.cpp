@@ -114,8 +114,6 @@ void fractions(Record& out) {
 
 }  // namespace
 
-bool isAcidBaseKind(int kind) { return kind >= 1 && kind <= 10; }
-
 void acidBaseRecord(int kind, Record& out) {
   const KeepCoefficients keepCoefficients;
   out.line(mytitle(0));

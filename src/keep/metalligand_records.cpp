@@ -209,8 +209,6 @@ void fractions(Record& out) {
 
 }  // namespace
 
-bool isMetalLigandKind(int kind) { return kind >= 11 && kind <= 19; }
-
 void metalLigandRecord(int kind, Record& out) {
   const KeepCoefficients keepCoefficients;
   out.line(mytitle(1));

@@ -6,6 +6,7 @@
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "plot/axes_parts.h"
+#include "plot/families.h"
 #include "plot/frame.h"
 #include "state/module1.h"
 
@@ -78,7 +79,7 @@ void pAxis(platform::Graphics& g, const QString& xtitle, QString ytitle, float m
   g.setDrawingColor(kInk);
   // The metal bound to a buffer or second ligand has its own row; only the
   // metal-ligand family has such a buffer.
-  if (itype >= 11 && itype <= 19 && last >= 0 && F0prime(no) > 1) {
+  if (plot::inFamily(itype, plot::Family::MetalLigand) && last >= 0 && F0prime(no) > 1) {
     const int J = last + 1;
     subscript(g, y2title,
               static_cast<float>(right - g.textWidth(y2title + QStringLiteral("B  "))),

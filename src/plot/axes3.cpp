@@ -8,6 +8,7 @@
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "plot/axes_parts.h"
+#include "plot/families.h"
 #include "plot/frame.h"
 #include "state/module1.h"
 
@@ -164,7 +165,7 @@ void indexedFractionAxis(platform::Graphics& g, const QString& ytitle) {
   }
   // The metal bound to a buffer or second ligand: only the metal-ligand
   // family has one.
-  if (itype >= 11 && itype <= 19 && last >= 0 && F0prime(no) > 1) {
+  if (plot::inFamily(itype, plot::Family::MetalLigand) && last >= 0 && F0prime(no) > 1) {
     g.setDrawingColor(kInk);
     const int J = last + 1;
     subscript(g, QStringLiteral(" ") + ytitle, x0,

@@ -7,6 +7,7 @@
 #include "plot/output.h"
 #include "shell/commands.h"
 #include "shell/dialog.h"
+#include "shell/resources.h"
 #include "shell/window1.h"
 #include "state/module1.h"
 #include "windows/acidbase/windowka.h"
@@ -25,6 +26,7 @@ void registerWindows() {
   registerDialogAccessor(DialogKind::Alpha, [] { return WindowAlpha::instance(); });
   registerDialogAccessor(DialogKind::BufferKf, [] { return WindowBufferKf::instance(); });
   registerDialogAccessor(DialogKind::Kf, [] { return WindowKf::instance(); });
+  plot::setMainWindowLink({Module1::screen, [] { Window1::instance()->Refresh(); }, definitionPicture});
   shell::commands::setOutputHandlers(Module1::saveplotpng, Module1::saveplotpdf, Module1::printer);
 }
 

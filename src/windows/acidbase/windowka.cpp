@@ -18,6 +18,7 @@
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
+#include "plot/families.h"
 #include "plot/frame.h"
 #include "shell/placement.h"
 #include "shell/window1.h"
@@ -474,13 +475,13 @@ void WindowKa::BevelButtonClear_Pressed() {
   EditFieldKw->setText(CheckboxLogK->isChecked() ? QStringLiteral("-14") : QStringLiteral("1e-14"));
   name(0) = QString();
   mytitle(0) = QString();
-  if (itype >= 11) {
+  if (plot::inFamily(itype, plot::Family::MetalLigand)) {
     mytitle(1) = name(1);
     if (F0prime(no2) > 1) mytitle(1) = mytitle(1) + QStringLiteral(", ") + name(5) + QStringLiteral(" buffer complexation");
   }
   CheckboxKw->setChecked(true);
   Checkboxf->setChecked(false);
-  if (itype >= 11 && EditField11->text().isEmpty()) EditField11->setText(QStringLiteral("14.000"));
+  if (plot::inFamily(itype, plot::Family::MetalLigand) && EditField11->text().isEmpty()) EditField11->setText(QStringLiteral("14.000"));
   // The unticked box means no corrections: the series and the activity
   // fields follow it, so the plot and the box agree.
   iDavies(no2) = 0;
@@ -497,7 +498,7 @@ void WindowKa::selectRadio(int member) {
 
 void WindowKa::applyRadioState() {
   using namespace Module1;
-  const bool solveType = itype >= 5 && itype <= 8;
+  const bool solveType = plot::inFamily(itype, plot::Family::AcidBase) && plot::solvePairOf(itype) != nullptr;
   if (RadioButton1[0]->isChecked()) {
     if (solveType) dlc(no2) = -1;
     else ab(no2) = -1;
@@ -580,12 +581,12 @@ void WindowKa::CheckboxmL_ValueChanged() {
 // The total and the chosen pH go to the table only in the acid-base types:
 // in the metal-ligand types its fields hold the metal's total and a pL.
 void WindowKa::EditField1_TextChanged() {
-  if (Module1::itype <= 10)
+  if (plot::inFamily(Module1::itype, plot::Family::AcidBase))
     if (WindowAlpha* table = WindowAlpha::ifOpen()) windows::copyText(table->EditField4, EditField1->text());
 }
 
 void WindowKa::EditField11_TextChanged() {
-  if (Module1::itype <= 10)
+  if (plot::inFamily(Module1::itype, plot::Family::AcidBase))
     if (WindowAlpha* table = WindowAlpha::ifOpen()) windows::copyText(table->EditField3, EditField11->text());
 }
 

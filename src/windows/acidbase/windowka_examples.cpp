@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "plot/families.h"
 #include "state/module1.h"
 #include "windows/acidbase/windowka.h"
 
@@ -68,7 +69,7 @@ void WindowKa::loadExample(Example which, QPushButton* pressed) {
   };
 
   const int t = itype;
-  if (t >= 1 && t <= 10) {
+  if (plot::inFamily(t, plot::Family::AcidBase)) {
     const DataSet& set = kAcid[index];
     const QString conc = t == 9 ? QStringLiteral("3.16") : QStringLiteral("0.1");
     EditField1->setText(conc);

@@ -20,6 +20,7 @@
 #include "platform/dialogs.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
+#include "plot/families.h"
 #include "platform/notices.h"
 #include "shell/commands.h"
 #include "shell/window1.h"
@@ -95,7 +96,7 @@ void WindowKa::store(int b) {
   counter(b) = truncatedInt(Val(EditField10->text()));
   // In the metal-ligand types this window serves the ligand's acid, and its
   // fixed pH is not the chosen pL that cursor_pos holds there.
-  if (itype <= 10) cursor_pos = EditField11->text();
+  if (plot::inFamily(itype, plot::Family::AcidBase)) cursor_pos = EditField11->text();
   mL(b) = toSingle(Val(EditField12->text()));
   ionicstrength(b) = toSingle(Val(EditField13->text()));
 
@@ -186,7 +187,7 @@ void WindowKa::retrieve(int s) {
   float pHvalue = H(s) > 0 ? -Module1::log10(H(s)) : 14.0f;
   if (pHvalue == 0) pHvalue = 0;  // no "-0" in the field
   EditField11->setText(platform::Format(pHvalue, QStringLiteral("-##.000")));
-  if (itype >= 11 && itype <= 40) EditField11->setText(Kftext(11, s));
+  if (plot::inFamily(itype, plot::Family::MetalLigand)) EditField11->setText(Kftext(11, s));
   EditField12->setText(Katext(12, s));
   EditField13->setText(Str(ionicstrength(s)));
   EditFieldKw->setText(Katext(13, s));
@@ -276,7 +277,7 @@ void WindowKa::process() {
   if (doprocess) Refresh();
   if (windowTitleisopen)
     if (shell::Dialog* title = shell::Dialog::live(shell::DialogKind::Title)) title->Refresh();
-  if (itype <= 10) Window1::instance()->Refresh();
+  if (plot::inFamily(itype, plot::Family::AcidBase)) Window1::instance()->Refresh();
 }
 
 // ---------------------------------------------------------------- navigator
