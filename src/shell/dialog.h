@@ -46,7 +46,8 @@ class Dialog : public QDialog {
   // Closes through the same path as the close box.
   void Close();
 
-  // Runs the opening and shows the window; called once by the accessor.
+  // Sets the open flag, runs the opening and shows the window; called once
+  // by the accessor.
   void open();
 
  protected:

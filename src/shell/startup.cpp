@@ -22,10 +22,10 @@ namespace shell {
 void registerWindows() {
   registerDialogAccessor(DialogKind::Message, [] { return WindowMessage::instance(); });
   registerDialogAccessor(DialogKind::Intro, [] { return WindowIntro::instance(); });
-  registerDialogAccessor(DialogKind::Ka, [] { return WindowKa::instance(); });
-  registerDialogAccessor(DialogKind::Alpha, [] { return WindowAlpha::instance(); });
-  registerDialogAccessor(DialogKind::BufferKf, [] { return WindowBufferKf::instance(); });
-  registerDialogAccessor(DialogKind::Kf, [] { return WindowKf::instance(); });
+  windows::registerAccessor<WindowKa>();
+  windows::registerAccessor<WindowAlpha>();
+  windows::registerAccessor<WindowBufferKf>();
+  windows::registerAccessor<WindowKf>();
   plot::setMainWindowLink({Module1::screen, [] { Window1::instance()->Refresh(); }, definitionPicture});
   shell::commands::setOutputHandlers(Module1::saveplotpng, Module1::saveplotpdf, Module1::printer);
 }

@@ -25,7 +25,8 @@
 #include "shell/commands.h"
 #include "shell/window1.h"
 #include "state/module1.h"
-#include "windows/acidbase/fieldcopy.h"
+#include "windows/common/fieldcopy.h"
+#include "windows/common/numbers.h"
 #include "windows/acidbase/windowka.h"
 #include "windows/metalligand/windowkf.h"
 #include "windows/tables/windowalpha.h"
@@ -36,25 +37,8 @@ using platform::Val;
 
 namespace {
 
-// Integers typed into the charge fields, truncated toward zero. A charge
-// beyond any the program can use is held at this size, so that the charge
-// arithmetic of the fraction routines can never overflow; anything above
-// 10 is refused by the activity corrections anyway.
-constexpr double kChargeLimit = 1000000;
-
-int truncatedInt(double v) {
-  if (std::isnan(v)) return 0;
-  return static_cast<int>(std::clamp(std::trunc(v), -kChargeLimit, kChargeLimit));
-}
-
-// A double as a single: beyond the single range it becomes an infinity of
-// the same sign (the conversion itself is only defined inside the range).
-float toSingle(double v) {
-  constexpr double top = std::numeric_limits<float>::max();
-  if (v > top) return std::numeric_limits<float>::infinity();
-  if (v < -top) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(v);
-}
+using windows::toSingle;
+using windows::truncatedInt;
 
 // An acid constant as typed: 10^x in log mode, x in K mode, held in single
 // precision. Empty text is no constant (0). A value single precision cannot
@@ -100,21 +84,11 @@ void WindowKa::store(int b) {
   mL(b) = toSingle(Val(EditField12->text()));
   ionicstrength(b) = toSingle(Val(EditField13->text()));
 
-  if (Checkboxf->isChecked()) {
-    const int top = f.upper();
-    iDavies(b) = 0;
-    if (std::abs(chargeH(b)) > top) {
-      platform::messageBox(QStringLiteral("A charge on the fully protonated species of ") + EditField9->text() +
-                           QStringLiteral(" is too large for activity corrections!"));
-      Checkboxf->setChecked(false);
-    } else if (std::abs(counter(b)) > top) {
-      platform::messageBox(QStringLiteral("A spectator ion charge of ") + EditField10->text() +
-                           QStringLiteral(" is too large for acitivty corrections!"));
-      Checkboxf->setChecked(false);
-    } else {
-      iDavies(b) = 1;
-    }
-  }
+  applyActivityBox(Checkboxf, b,
+                   {{chargeH(b), QStringLiteral("A charge on the fully protonated species of ") + EditField9->text() +
+                                     QStringLiteral(" is too large for activity corrections!")},
+                    {counter(b), QStringLiteral("A spectator ion charge of ") + EditField10->text() +
+                                     QStringLiteral(" is too large for acitivty corrections!")}});
 
   // Constants: a set with a value single precision cannot hold is not
   // stored at all, so the series keeps the constants it had; the warning
@@ -147,13 +121,14 @@ void WindowKa::store(int b) {
   Katext(13, b) = EditFieldKw->text();
   Katext(14, b) = Str(nameleft(0));
 
-  doprocess = false;
-  // The ionic strength follows into the buffer, metal-ligand and species-
-  // table windows, each while it is open.
-  if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) windows::copyText(buffer->EditField12, EditField13->text());
-  if (WindowKf* kf = WindowKf::ifOpen()) windows::copyText(kf->EditField16, EditField13->text());
-  if (WindowAlpha* table = WindowAlpha::ifOpen()) windows::copyText(table->Editfield10, EditField13->text());
-  doprocess = true;
+  {
+    const windows::FormFill fill;
+    // The ionic strength follows into the buffer, metal-ligand and species-
+    // table windows, each while it is open.
+    if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) windows::copyText(buffer->EditField12, EditField13->text());
+    if (WindowKf* kf = WindowKf::ifOpen()) windows::copyText(kf->EditField16, EditField13->text());
+    if (WindowAlpha* table = WindowAlpha::ifOpen()) windows::copyText(table->Editfield10, EditField13->text());
+  }
 
   davies(b);
   if (no >= 2 && (itype == 5 || itype == 6)) {
@@ -169,7 +144,7 @@ void WindowKa::store(int b) {
 void WindowKa::retrieve(int s) {
   using namespace Module1;
   if (track) platform::trace(QStringLiteral("Tracking on: WindowKa.retrieve, ") + Str(s));
-  doprocess = false;
+  const windows::FormFill fill;
   CheckboxLogK->setChecked(Kalog(s) == 1);
   const bool davies = iDavies(s) == 1;
   Checkboxf->setChecked(davies);
@@ -197,7 +172,6 @@ void WindowKa::retrieve(int s) {
   else if (t >= 5 && t <= 8) selectRadio(dlc(s) == -1 ? 0 : 1);
   updateRangeWarnings();
   Refresh();
-  doprocess = true;
 }
 
 // ---------------------------------------------------------------- process
@@ -275,8 +249,7 @@ void WindowKa::process() {
   }
   if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) buffer->wDavies(no2);
   if (doprocess) Refresh();
-  if (windowTitleisopen)
-    if (shell::Dialog* title = shell::Dialog::live(shell::DialogKind::Title)) title->Refresh();
+  refreshTitleWindow();
   if (plot::inFamily(itype, plot::Family::AcidBase)) Window1::instance()->Refresh();
 }
 
@@ -284,19 +257,7 @@ void WindowKa::process() {
 
 void WindowKa::overlay() {
   using namespace Module1;
-  const bool navigator = io == 1 && no >= 2 && ((itype >= 1 && itype <= 8) || itype == 10);
-  if (navigator) {
-    LabelOverlay->setText(QStringLiteral("Equilibrium series ") + Str(no2) + QStringLiteral(" of ") + Str(no));
-    LabelOverlay->show();
-    GroupBox2->show();
-    PushButton2->setVisible(no2 != 1);
-    PushButton3->setVisible(no2 != no);
-  } else {
-    LabelOverlay->hide();
-    GroupBox2->hide();
-    PushButton2->hide();
-    PushButton3->hide();
-  }
+  showNavigator(io == 1 && no >= 2 && ((itype >= 1 && itype <= 8) || itype == 10));
 }
 
 // ---------------------------------------------------------------- activity fields
@@ -304,13 +265,14 @@ void WindowKa::overlay() {
 void WindowKa::wDavies(int series) {
   using namespace Module1;
   if (track) platform::trace(QStringLiteral("Tracking on: WindowKa.wDavies, ") + Str(series));
-  doprocess = false;
-  const bool on = iDavies(series) == 1;
-  Checkboxf->setChecked(on);
-  for (QWidget* w : {static_cast<QWidget*>(StaticText20), static_cast<QWidget*>(EditField13),
-                     static_cast<QWidget*>(StaticText11), static_cast<QWidget*>(EditField9)})
-    w->setVisible(on);
-  doprocess = true;
+  {
+    const windows::FormFill fill;
+    const bool on = iDavies(series) == 1;
+    Checkboxf->setChecked(on);
+    for (QWidget* w : {static_cast<QWidget*>(StaticText20), static_cast<QWidget*>(EditField13),
+                       static_cast<QWidget*>(StaticText11), static_cast<QWidget*>(EditField9)})
+      w->setVisible(on);
+  }
   const int t = itype;
   if (t == 3 || t == 4 || t == 5 || t == 6 || t == 9 || t == 10) {
     StaticText11->show();

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "platform/numtext.h"
-#include "windows/acidbase/fieldcopy.h"
+#include "windows/common/fieldcopy.h"
 #include "windowka_fixture.h"
 
 using namespace Module1;

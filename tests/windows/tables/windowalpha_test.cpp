@@ -10,7 +10,7 @@
 
 #include "platform/system.h"
 #include "tables_fixture.h"
-#include "windows/tables/formcontrols.h"
+#include "windows/common/formcontrols.h"
 
 using namespace Module1;
 using testing_support::TablesTest;
@@ -72,7 +72,7 @@ TEST_F(WindowAlphaTable, PhosphoricAcidAtItsSecondPka) {
   // Each value shows whole, exponent included.
   for (QLineEdit* e : std::vector<QLineEdit*>{t->EditField1[0], t->EditField1[3], t->EditField2[0], t->EditField2[1],
                                               t->EditField5, t->EditField6})
-    EXPECT_TRUE(tables::showsWholeText(e)) << e->text().toStdString();
+    EXPECT_TRUE(windows::showsWholeText(e)) << e->text().toStdString();
   for (int j = 4; j < WindowAlpha::kRows; ++j) {
     EXPECT_TRUE(t->EditField1[static_cast<size_t>(j)]->text().isEmpty());
     EXPECT_TRUE(t->EditField2[static_cast<size_t>(j)]->text().isEmpty());
