@@ -113,7 +113,8 @@ struct FamilyRow {
   // Menu flags, by type.
   TypeSet overlay;                // "Overlay same type" is offered
   TypeSet overlayRepaint;         // Overlay repaints the input window
-  TypeSet overlaySharesActivity;  // Overlay copies the edited series' activity settings
+  TypeSet sharesActivity;  // solve types that compare their series at one ionic strength: Overlay
+                           // and the input window's store copy the activity settings
   TypeSet indicator;              // "Show indicator range" is offered
   std::array<SolvePair, 2> solves;
 };

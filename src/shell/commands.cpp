@@ -167,7 +167,7 @@ void overlay() {
   Module1::ior(n) = Module1::ior(n - 1);
   const int t = Module1::itype;
   const plot::FamilyRow* family = plot::familyOf(t);
-  if (family != nullptr && family->overlaySharesActivity.contains(t)) {
+  if (family != nullptr && family->sharesActivity.contains(t)) {
     Module1::iDavies(n) = Module1::iDavies(Module1::no2);
     Module1::ionicstrength(n) = Module1::ionicstrength(Module1::no2);
   }

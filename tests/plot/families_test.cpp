@@ -124,7 +124,7 @@ TEST(FamilyTable, FamiliesDoNotShareTypesWindowsOrKeepKinds) {
         EXPECT_TRUE(kinds.insert(t).second) << f.name << " keep kind " << t;
       }
       // Every menu flag of a family is about its own types.
-      for (const plot::TypeSet* flags : {&f.overlay, &f.overlayRepaint, &f.overlaySharesActivity, &f.indicator}) {
+      for (const plot::TypeSet* flags : {&f.overlay, &f.overlayRepaint, &f.sharesActivity, &f.indicator}) {
         if (flags->contains(t)) {
           EXPECT_TRUE(f.types.contains(t)) << f.name << " flag on type " << t;
         }
@@ -170,7 +170,7 @@ TEST(FamilyTable, SolvePairsAndMenuFlags) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->overlay.contains(c.type), c.overlay) << "type " << c.type;
     EXPECT_EQ(f->overlayRepaint.contains(c.type), c.repaint) << "type " << c.type;
-    EXPECT_EQ(f->overlaySharesActivity.contains(c.type), c.shares) << "type " << c.type;
+    EXPECT_EQ(f->sharesActivity.contains(c.type), c.shares) << "type " << c.type;
     EXPECT_EQ(f->indicator.contains(c.type), c.indicator) << "type " << c.type;
   }
   EXPECT_TRUE(plot::exportable(1) && plot::exportable(40) && !plot::exportable(0) && !plot::exportable(41));

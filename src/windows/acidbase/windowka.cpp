@@ -53,12 +53,8 @@ void showPlotStyle(QGroupBox* group, const std::array<QRadioButton*, 2>& radios)
 
 }  // namespace
 
-WindowKa* WindowKa::instance() { return shell::accessor<WindowKa>(); }
-
-WindowKa* WindowKa::ifOpen() { return windows::ifOpen<WindowKa>(); }
-
 WindowKa::WindowKa()
-    : windows::InputWindow(kKind, kOpenFlag, QStringLiteral("Acid Dissociation Constants"), kWidth, kHeight) {
+    : Window(QStringLiteral("Acid Dissociation Constants")) {
   createControls();
 }
 
@@ -488,13 +484,7 @@ void WindowKa::CheckboxKw_ValueChanged() {
   if (Module1::doprocess) Window1::instance()->Refresh();
 }
 
-void WindowKa::Checkboxf_ValueChanged() {
-  using namespace Module1;
-  if (!doprocess) return;
-  iDavies(no2) = Checkboxf->isChecked() ? 1 : 0;
-  wDavies(no2);
-  process();
-}
+void WindowKa::Checkboxf_ValueChanged() { activityBoxChanged(Checkboxf); }
 
 void WindowKa::CheckboxLogK_ValueChanged() {
   using namespace Module1;

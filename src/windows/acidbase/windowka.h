@@ -19,18 +19,13 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class WindowKa : public windows::InputWindow {
+class WindowKa : public windows::Window<WindowKa> {
   Q_OBJECT
  public:
   static constexpr shell::DialogKind kKind = shell::DialogKind::Ka;
   static constexpr bool* kOpenFlag = &Module1::windowKaisopen;
   static constexpr int kWidth = 370;
   static constexpr int kHeight = 510;
-  // The open window, or a new one (which places itself, restores no2, lays
-  // itself out for the type and applies).
-  static WindowKa* instance();
-  // The open window, or null: for code that only feeds an open window.
-  static WindowKa* ifOpen();
 
   // --- the window's own routines
   // Stores the edited series, re-evaluates the warnings, runs the solver or
@@ -41,7 +36,7 @@ class WindowKa : public windows::InputWindow {
   // Shows the series navigator in the types that overlay series.
   void overlay() override;
   // Sets the "f" box and the activity and charge fields for a series.
-  void wDavies(int series);
+  void wDavies(int series) override;
   // Asks one plausibility question about the stored constants of no2;
   // true when the user chose to edit them.
   bool CheckInput();

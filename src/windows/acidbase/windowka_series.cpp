@@ -131,12 +131,7 @@ void WindowKa::store(int b) {
   }
 
   davies(b);
-  if (no >= 2 && (itype == 5 || itype == 6)) {
-    for (int l = 1; l <= no; ++l) {
-      ionicstrength(l) = ionicstrength(b);
-      iDavies(l) = iDavies(b);
-    }
-  }
+  shareActivitySettings(b, plot::Family::AcidBase);
 }
 
 // ---------------------------------------------------------------- retrieve

@@ -32,6 +32,7 @@ InputWindow::InputWindow(shell::DialogKind kind, bool* openFlag, const QString& 
 void InputWindow::store(int) {}
 void InputWindow::retrieve(int) {}
 void InputWindow::overlay() { showNavigator(false); }
+void InputWindow::wDavies(int) {}
 
 void InputWindow::placeBesideMain() {
   const shell::Rect main = Window1::instance()->placementRect();
@@ -107,6 +108,24 @@ void InputWindow::applyActivityBox(QCheckBox* box, int series, std::initializer_
   }
   platform::messageBox(message);
   box->setChecked(false);
+}
+
+void InputWindow::activityBoxChanged(QCheckBox* box) {
+  using namespace Module1;
+  if (!doprocess) return;
+  iDavies(no2) = box->isChecked() ? 1 : 0;
+  wDavies(no2);
+  process();
+}
+
+void InputWindow::shareActivitySettings(int series, plot::Family family) {
+  using namespace Module1;
+  const plot::FamilyRow* row = plot::familyOf(itype);
+  if (no < 2 || row == nullptr || row->family != family || !row->sharesActivity.contains(itype)) return;
+  for (int k = 1; k <= no; ++k) {
+    ionicstrength(k) = ionicstrength(series);
+    iDavies(k) = iDavies(series);
+  }
 }
 
 QLabel* InputWindow::makeWarning(QWidget* parent, const char* name, const QString& text, int x, int y, int w,

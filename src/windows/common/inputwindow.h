@@ -3,11 +3,11 @@
 // the species table and the buffer window, and every input, table and
 // option window to come. It holds what they all share:
 //
-// - One instance per class. A window class declares kKind (its kind in the
-//   family table), kOpenFlag (its open flag in Module1), kWidth and kHeight;
-//   W::instance() returns the open window or creates it
-//   (shell::accessor<W>), W::ifOpen() returns it only while it is open, for
-//   code that merely feeds an open window (ifOpen<W>() here), and
+// - One instance per class. A window class W derives from Window<W> and
+//   declares kKind (its kind in the family table), kOpenFlag (its open flag
+//   in Module1), kWidth and kHeight; W::instance() returns the open window
+//   or creates it, which runs its opening; W::ifOpen() returns it only while
+//   it is open, for code that merely feeds an open window; and
 //   registerAccessor<W>() lets the type commands, Run and Overlay reach it
 //   by its kind.
 // - The open flag: set when the window opens, cleared when it closes.
@@ -48,6 +48,9 @@ class InputWindow : public shell::Dialog {
   virtual void retrieve(int series);
   // Shows or hides the series navigator by the window's own rule.
   virtual void overlay();
+  // Ticks the "f" box by iDavies(series) and shows or hides the activity
+  // controls.
+  virtual void wDavies(int series);
 
   // A charge that activity corrections must cover, and what the user is
   // told when it lies beyond the coefficient table (magnitudes 0..top, top
@@ -94,6 +97,13 @@ class InputWindow : public shell::Dialog {
   // shown, the box unticked and iDavies(series) left 0. An unticked box
   // leaves iDavies(series) as it is.
   void applyActivityBox(QCheckBox* box, int series, std::initializer_list<ChargeCheck> checks);
+  // The "f" box ticked or unticked by the user: the edited series follows
+  // it, the activity controls show or hide (wDavies), and it processes.
+  void activityBoxChanged(QCheckBox* box);
+  // In the solve types of `family` (the window's own) that compare their
+  // series at one ionic strength, every series 1..no takes the activity
+  // settings of `series`.
+  void shareActivitySettings(int series, plot::Family family);
 
   // --- numeric fields
   // The fields that hold numbers are declared here, so that the platform
@@ -129,11 +139,19 @@ class FormFill {
   FormFill& operator=(const FormFill&) = delete;
 };
 
-// The open window of class W, or null.
+// The base of input window class W (which befriends shell::accessor<W> for
+// its private constructor): its accessors.
 template <class W>
-W* ifOpen() {
-  return *W::kOpenFlag ? static_cast<W*>(shell::Dialog::live(W::kKind)) : nullptr;
-}
+class Window : public InputWindow {
+ public:
+  // The open window, or a new one.
+  static W* instance() { return shell::accessor<W>(); }
+  // The open window, or null.
+  static W* ifOpen() { return *W::kOpenFlag ? static_cast<W*>(shell::Dialog::live(W::kKind)) : nullptr; }
+
+ protected:
+  explicit Window(const QString& title) : InputWindow(W::kKind, W::kOpenFlag, title, W::kWidth, W::kHeight) {}
+};
 
 // Lets the type commands, Run and Overlay reach W by its kind.
 template <class W>

@@ -66,12 +66,8 @@ QCheckBox* check(QWidget* parent, const char* name, const QString& text, int x, 
 
 }  // namespace
 
-WindowKf* WindowKf::instance() { return shell::accessor<WindowKf>(); }
-
-WindowKf* WindowKf::ifOpen() { return windows::ifOpen<WindowKf>(); }
-
 WindowKf::WindowKf()
-    : windows::InputWindow(kKind, kOpenFlag, QStringLiteral("Metal Ligand Formation Constants"), kWidth, kHeight) {
+    : Window(QStringLiteral("Metal Ligand Formation Constants")) {
   createControls();
 }
 
@@ -449,13 +445,7 @@ void WindowKf::CheckboxmL_ValueChanged() {
   if (doprocess) process();
 }
 
-void WindowKf::Checkboxf_ValueChanged() {
-  using namespace Module1;
-  if (!doprocess) return;
-  iDavies(no2) = Checkboxf->isChecked() ? 1 : 0;
-  wDavies(no2);
-  process();
-}
+void WindowKf::Checkboxf_ValueChanged() { activityBoxChanged(Checkboxf); }
 
 void WindowKf::selectRadio(int member) {
   QRadioButton* radio = RadioButton1[static_cast<size_t>(member)];

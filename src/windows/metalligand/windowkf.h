@@ -22,18 +22,13 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class WindowKf : public windows::InputWindow {
+class WindowKf : public windows::Window<WindowKf> {
   Q_OBJECT
  public:
   static constexpr shell::DialogKind kKind = shell::DialogKind::Kf;
   static constexpr bool* kOpenFlag = &Module1::windowKfisopen;
   static constexpr int kWidth = 370;
   static constexpr int kHeight = 530;
-  // The open window, or a new one (which opens beside the main window,
-  // restores no2, lays itself out for the type and processes).
-  static WindowKf* instance();
-  // The open window, or null: for code that only feeds an open window.
-  static WindowKf* ifOpen();
 
   // --- the window's own routines
   // Stores the edited series, shows the warnings, solves (types 15, 16) or
@@ -45,7 +40,7 @@ class WindowKf : public windows::InputWindow {
   // Shows the series navigator in the types that overlay series.
   void overlay() override;
   // Sets the "f" box and shows or hides the charge and ionic-strength rows.
-  void wDavies(int series);
+  void wDavies(int series) override;
 
   // Draws the constant captions and the note, and brings the chosen-ligand
   // caption, the fraction-titrated hint and the navigator up to date.

@@ -112,13 +112,7 @@ void WindowKf::store(int s) {
   }
 
   davies(s);
-  // The solve types compare their series at one ionic strength.
-  if ((itype == 15 || itype == 16) && no >= 2) {
-    for (int k = 1; k <= no; ++k) {
-      ionicstrength(k) = ionicstrength(s);
-      iDavies(k) = iDavies(s);
-    }
-  }
+  shareActivitySettings(s, plot::Family::MetalLigand);
 }
 
 // ---------------------------------------------------------------- retrieve

@@ -48,12 +48,8 @@ int lastSpecies(int bound) { return std::clamp(Module1::nK(Module1::no2), 0, bou
 
 }  // namespace
 
-WindowAlpha* WindowAlpha::instance() { return shell::accessor<WindowAlpha>(); }
-
-WindowAlpha* WindowAlpha::ifOpen() { return windows::ifOpen<WindowAlpha>(); }
-
 WindowAlpha::WindowAlpha()
-    : windows::InputWindow(kKind, kOpenFlag, QStringLiteral("Acid Dissociation"), kWidth, kHeight) {
+    : Window(QStringLiteral("Acid Dissociation")) {
   createControls();
 }
 

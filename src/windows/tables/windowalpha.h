@@ -17,17 +17,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class WindowAlpha : public windows::InputWindow {
+class WindowAlpha : public windows::Window<WindowAlpha> {
   Q_OBJECT
  public:
   static constexpr shell::DialogKind kKind = shell::DialogKind::Alpha;
   static constexpr bool* kOpenFlag = &Module1::windowAlphaisopen;
   static constexpr int kWidth = 370;
   static constexpr int kHeight = 510;
-  // The open table, or a new one (which opens, restores no2 and computes).
-  static WindowAlpha* instance();
-  // The open table, or null: for code that only updates an open table.
-  static WindowAlpha* ifOpen();
 
   // Recomputes the rows and results of series no2 for the current type,
   // sets the captions and optional fields of the type, then repaints the

@@ -32,12 +32,8 @@ bool otherLigandType(int t) { return t == 11 || t == 12; }
 
 const QString WindowBufferKf::kNoBufferPh = QStringLiteral("14.000");
 
-WindowBufferKf* WindowBufferKf::instance() { return shell::accessor<WindowBufferKf>(); }
-
-WindowBufferKf* WindowBufferKf::ifOpen() { return windows::ifOpen<WindowBufferKf>(); }
-
 WindowBufferKf::WindowBufferKf()
-    : windows::InputWindow(kKind, kOpenFlag, QStringLiteral("Other Metal Formation Constants"), kWidth, kHeight),
+    : Window(QStringLiteral("Other Metal Formation Constants")),
       bufferPh_(kNoBufferPh) {
   createControls();
 }
@@ -244,13 +240,7 @@ void WindowBufferKf::CheckboxLogK_ValueChanged() {
   else Refresh();
 }
 
-void WindowBufferKf::Checkboxf_ValueChanged() {
-  using namespace Module1;
-  if (!doprocess) return;
-  iDavies(no2) = Checkboxf->isChecked() ? 1 : 0;
-  wDavies(no2);
-  process();
-}
+void WindowBufferKf::Checkboxf_ValueChanged() { activityBoxChanged(Checkboxf); }
 
 void WindowBufferKf::EditField10_TextChanged() {
   // The metal-ligand window's metal charge follows this field; nothing is

@@ -16,18 +16,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class WindowBufferKf : public windows::InputWindow {
+class WindowBufferKf : public windows::Window<WindowBufferKf> {
   Q_OBJECT
  public:
   static constexpr shell::DialogKind kKind = shell::DialogKind::BufferKf;
   static constexpr bool* kOpenFlag = &Module1::windowBufferKfisopen;
   static constexpr int kWidth = 370;
   static constexpr int kHeight = 405;
-  // The open window, or a new one (which opens beside its input window,
-  // restores no2 and applies).
-  static WindowBufferKf* instance();
-  // The open window, or null: for code that only updates an open window.
-  static WindowBufferKf* ifOpen();
 
   // The pH text shown when the pair gives no [H+].
   static const QString kNoBufferPh;
@@ -41,7 +36,7 @@ class WindowBufferKf : public windows::InputWindow {
   // processes.
   void retrieve(int series) override;
   // Shows or hides the activity controls by iDavies(series).
-  void wDavies(int series);
+  void wDavies(int series) override;
 
   // The buffer pH text of the last process ("14.000" when there is none).
   const QString& bufferPh() const { return bufferPh_; }
