@@ -12,13 +12,6 @@
 #include "state/module1.h"
 #include "windows/common/inputwindow.h"
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
 class WindowKa : public windows::Window<WindowKa> {
   Q_OBJECT
  public:

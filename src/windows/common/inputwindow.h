@@ -30,10 +30,13 @@
 #include "shell/commands.h"
 #include "shell/dialog.h"
 
+// The controls the input windows are made of.
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace windows {
 

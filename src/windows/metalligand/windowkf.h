@@ -15,13 +15,6 @@
 #include "state/module1.h"
 #include "windows/common/inputwindow.h"
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
 class WindowKf : public windows::Window<WindowKf> {
   Q_OBJECT
  public:

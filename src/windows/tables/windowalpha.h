@@ -13,10 +13,6 @@
 #include "state/module1.h"
 #include "windows/common/inputwindow.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 class WindowAlpha : public windows::Window<WindowAlpha> {
   Q_OBJECT
  public:

@@ -11,11 +11,6 @@
 #include "state/module1.h"
 #include "windows/common/inputwindow.h"
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 class WindowBufferKf : public windows::Window<WindowBufferKf> {
   Q_OBJECT
  public:
