@@ -7,18 +7,12 @@
 #include "chem/fractions.h"
 #include "state/module1.h"
 #include "support/fixture.h"
+#include "support/series.h"
 
 using namespace Module1;
+using testing_support::setAcid;
 
 namespace {
-
-// An acid series from its log Ka values, without corrections.
-void setAcid(int series, std::initializer_list<double> logKa, int charge = 0) {
-  int j = 0;
-  for (double lk : logKa) Ka(++j, series) = static_cast<float>(std::pow(10.0, lk));
-  nK(series) = j;
-  chargeH(series) = charge;
-}
 
 float pHtoH(double pH) { return static_cast<float>(std::pow(10.0, -pH)); }
 
@@ -42,7 +36,7 @@ TEST_F(Fractions, Log10OfZeroAndNaNIsZero) {
 }
 
 TEST_F(Fractions, AceticAcidIsHalfDissociatedAtItsPKa) {
-  setAcid(1, {-4.76});
+  setAcid(1, {-4.76}, 0.1, 0.1, 0.1);
   EXPECT_EQ(alpha(pHtoH(4.76), 1), QString());
   EXPECT_NEAR(a(0), 0.5, 1e-6);
   EXPECT_NEAR(a(1), 0.5, 1e-6);
@@ -51,7 +45,7 @@ TEST_F(Fractions, AceticAcidIsHalfDissociatedAtItsPKa) {
 }
 
 TEST_F(Fractions, PhosphoricAcidAcrossThePHScale) {
-  setAcid(1, {-2.15, -7.20, -12.35});
+  setAcid(1, {-2.15, -7.20, -12.35}, 0.1, 0.1, 0.1);
   for (int k = 0; k <= 56; ++k) {
     EXPECT_EQ(alpha(pHtoH(k * 0.25), 1), QString());
     EXPECT_NEAR(sumOf(a, 3), 1.0, 1e-12) << "pH " << k * 0.25;
@@ -78,7 +72,7 @@ TEST_F(Fractions, ProtonsReleasedLessTheSpectatorCharge) {
       {"sodium acetate, Na+ as counter-ion", 14, 0, 1, 0.0f},
   };
   for (const Case& c : cases) {
-    setAcid(1, {c.chargeH == 1 ? -9.24 : -4.76}, c.chargeH);
+    setAcid(1, {c.chargeH == 1 ? -9.24 : -4.76}, 0.1, 0.1, c.chargeH);
     counter(1) = c.counter;
     EXPECT_EQ(alpha(pHtoH(c.pH), 1), QString());
     EXPECT_NEAR(nH(1), c.nH, 1e-4) << c.what;
@@ -93,7 +87,7 @@ TEST_F(Fractions, ActivityCorrectionsShiftTheApparentPKa) {
     double shiftInLogF1;
   } cases[] = {{0, 2}, {1, 0}, {-1, 4}};
   for (const Case& c : cases) {
-    setAcid(1, {-4.76}, c.chargeH);
+    setAcid(1, {-4.76}, 0.1, 0.1, c.chargeH);
     iDavies(1) = 1;
     ionicstrength(1) = 0.1f;
     davies(1);
@@ -109,8 +103,8 @@ TEST_F(Fractions, AcidChargesBeyondTheTableSwitchCorrectionsOff) {
   // chargeH 11: the first step already needs f(11). chargeH -5 with six
   // constants: the last step needs f(11).
   for (int charge : {11, -5}) {
-    if (charge == 11) setAcid(1, {-4.76}, charge);
-    else setAcid(1, {-2, -3, -4, -5, -6, -7}, charge);
+    if (charge == 11) setAcid(1, {-4.76}, 0.1, 0.1, charge);
+    else setAcid(1, {-2, -3, -4, -5, -6, -7}, 0.1, 0.1, charge);
     iDavies(1) = 1;
     ionicstrength(1) = 0.1f;
     davies(1);
@@ -119,7 +113,7 @@ TEST_F(Fractions, AcidChargesBeyondTheTableSwitchCorrectionsOff) {
     EXPECT_NEAR(sumOf(a, nK(1)), 1.0, 1e-12);
   }
   // Once off, the series computes uncorrected values without a new message.
-  setAcid(1, {-4.76}, 11);
+  setAcid(1, {-4.76}, 0.1, 0.1, 11);
   EXPECT_EQ(alpha(pHtoH(4.76), 1), QString());
   EXPECT_NEAR(a(1), 0.5, 1e-6);
 }
@@ -221,17 +215,17 @@ TEST_F(Fractions, ExtremeInputsStayFiniteAndSumToOne) {
 
   // Acids: constants that overflow single precision, h far out of range, a
   // missing middle constant.
-  setAcid(1, {30, 30, 30});
+  setAcid(1, {30, 30, 30}, 0.1, 0.1, 0.1);
   EXPECT_EQ(alpha(1e-30f, 1), QString());
   finiteAndWhole(a, 3, "log Ka 30 at h 1e-30");
   EXPECT_NEAR(a(3), 1.0, 1e-12);
   EXPECT_NEAR(std::log10(D0), 180, 1e-6);  // unnormalised, on its usual scale
-  setAcid(1, {-4.76});
+  setAcid(1, {-4.76}, 0.1, 0.1, 0.1);
   Ka(1, 1) = inf;  // log Ka 40 typed into a Single
   EXPECT_EQ(alpha(1e-30f, 1), QString());
   finiteAndWhole(a, 1, "infinite Ka");
   EXPECT_NEAR(a(1), 1.0, 1e-12);
-  setAcid(1, {-2, -7, -12});
+  setAcid(1, {-2, -7, -12}, 0.1, 0.1, 0.1);
   EXPECT_EQ(alpha(0.0f, 1), QString());
   finiteAndWhole(a, 3, "h = 0");
   EXPECT_NEAR(a(3), 1.0, 1e-12);

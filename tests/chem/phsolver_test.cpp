@@ -9,7 +9,7 @@
 #include "chem/phsolver.h"
 #include "platform/dialogs.h"
 #include "state/module1.h"
-#include "support/acidbase.h"
+#include "support/series.h"
 #include "support/fixture.h"
 
 using chem::AcidSeries;

@@ -18,28 +18,16 @@
 #include "plot/output.h"
 #include "state/module1.h"
 #include "support/fixture.h"
+#include "support/series.h"
 
 using namespace Module1;
 using platform::DrawKind;
 using platform::DrawOp;
+using testing_support::setMetal;
 
 namespace {
 
 constexpr platform::Color kInk = platform::RGB(1, 1, 1);
-
-// Series s: a metal with the given stepwise log Kf values, metal and ligand
-// concentrations, and the ligand's binding fraction aN.
-void setMetal(int s, std::initializer_list<double> logKf, double cm, double cl = 0.01, double an = 1) {
-  for (int j = 1; j <= 6; ++j) Kf(j, s) = 0;
-  int j = 0;
-  for (double lk : logKf) Kf(++j, s) = std::pow(10.0, lk);
-  nK(s) = j;
-  CM(s) = static_cast<float>(cm);
-  CL(s) = static_cast<float>(cl);
-  aN(s) = static_cast<float>(an);
-  F0prime(s) = 1.0;
-  mL(s) = 25;
-}
 
 const std::initializer_list<double> kCopperAmmonia = {4.04, 3.43, 2.80, 1.48};
 

@@ -19,7 +19,7 @@
 #include "shell/commands.h"
 #include "shell/window1.h"
 #include "state/module1.h"
-#include "support/acidbase.h"
+#include "support/series.h"
 #include "support/fixture.h"
 
 using namespace Module1;

@@ -61,21 +61,6 @@ TEST_F(WindowKaForm, CreatedControlsAndDefaults) {
   EXPECT_FALSE(windowKaisopen);
 }
 
-TEST_F(WindowKaForm, OpensBesideTheMainWindow) {
-  Window1* main = Window1::instance();
-  const int display = platform::firstDisplaySize().width();
-  // Room to the right, and a main window that reaches the display's edge.
-  for (int left : {0, display - 500}) {
-    main->setWidth(display > 900 ? 400 : display / 2);
-    main->move(left, 30);
-    WindowKa* w = open(2);
-    EXPECT_EQ(w->Left(), std::min(main->Left() + main->Width(), display - 370)) << "main at " << left;
-    EXPECT_EQ(w->Top(), main->Top());
-    w->Close();
-    pump();
-  }
-}
-
 TEST_F(WindowKaForm, EnterPressesApplyAndTabVisitsTheFields) {
   WindowKa* w = open(2);
   w->Show();

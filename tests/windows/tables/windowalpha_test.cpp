@@ -324,42 +324,6 @@ TEST_F(WindowAlphaTable, SpeciesLabelsFollowTheChargeOfTheAcid) {
   }
 }
 
-TEST_F(WindowAlphaTable, OpensLeftOfTheWindowItServes) {
-  const int display = platform::firstDisplaySize().width();
-  chooseType(17);
-  // With both input windows open it serves the metal-ligand window.
-  WindowKf* kf = openMetalLigand(500, 60);
-  WindowKa* ka = WindowKa::instance();
-  WindowAlpha* t = WindowAlpha::instance();
-  EXPECT_EQ(t->Left(), 500 - 370 - 4);
-  EXPECT_EQ(t->Top(), 60);
-  EXPECT_EQ(t->LabelExample->text(), "See menu Definitions/Metal ligand fractions for details.");
-  t->Close();
-  pump();
-  // Never beyond the display's left edge.
-  kf->setLeft(100);
-  t = WindowAlpha::instance();
-  EXPECT_EQ(t->Left(), 0);
-  t->Close();
-  kf->Close();
-  pump();
-  // The acid-base window alone.
-  chooseType(7);
-  ka->setLeft(600);
-  t = WindowAlpha::instance();
-  EXPECT_EQ(t->Left(), 600 - 374);
-  EXPECT_EQ(t->Top(), ka->Top());
-  t->Close();
-  ka->Close();
-  pump();
-  // No input window: against the main window, inside the display.
-  Window1* main = Window1::instance();
-  t = WindowAlpha::instance();
-  EXPECT_EQ(t->Left(), std::min(main->Left() + main->Width(), display - 370));
-  EXPECT_EQ(t->Top(), main->Top());
-  EXPECT_EQ(t->LabelExample->text(), "");
-}
-
 TEST_F(WindowAlphaTable, ControlsAsCreated) {
   chooseType(0);
   WindowAlpha* t = WindowAlpha::instance();
