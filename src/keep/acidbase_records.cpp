@@ -8,8 +8,8 @@
 #include "keep/keeplines.h"
 #include "keep/record.h"
 #include "keep/sections.h"
-#include "platform/numtext.h"
 #include "platform/notices.h"
+#include "platform/numtext.h"
 #include "state/module1.h"
 
 namespace keep {

@@ -10,9 +10,9 @@
 #include "chem/names.h"
 #include "chem/titration.h"
 #include "platform/graphics.h"
+#include "platform/notices.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
-#include "platform/notices.h"
 #include "plot/curve.h"
 #include "plot/frame.h"
 #include "plot/sweep.h"
@@ -24,9 +24,7 @@ namespace {
 
 using platform::Graphics;
 using platform::RGB;
-using plot::boxSegmentClippedBottom;
 using plot::boxSegmentClippedRight;
-using plot::clipTitration;
 
 constexpr double kLn10 = 2.302585092994046;
 constexpr int kTopPH = 14;
@@ -407,7 +405,8 @@ void rotatedLogHalf(Graphics& g, TitrationCache* cache) {
       if (prev != nullptr) {
         const double vPrev = 1 - prev->y / kTopPH;
         for (int j = 0; j <= n; ++j)
-          boxSegmentClippedRight(curves[static_cast<size_t>(j)], u(prev->conc * prev->fractions[static_cast<size_t>(j)]), vPrev,
+          boxSegmentClippedRight(curves[static_cast<size_t>(j)],
+                                 u(prev->conc * prev->fractions[static_cast<size_t>(j)]), vPrev,
                                  u(p.conc * p.fractions[static_cast<size_t>(j)]), v);
         if (water) {
           const double h0v = std::pow(10.0, -prev->y), h1v = std::pow(10.0, -p.y);

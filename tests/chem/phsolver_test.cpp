@@ -9,8 +9,8 @@
 #include "chem/phsolver.h"
 #include "platform/dialogs.h"
 #include "state/module1.h"
-#include "support/series.h"
 #include "support/fixture.h"
+#include "support/series.h"
 
 using chem::AcidSeries;
 using chem::PhProblem;

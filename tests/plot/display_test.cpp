@@ -11,8 +11,8 @@
 #include "plot/frame.h"
 #include "plot/metrics.h"
 #include "state/module1.h"
-#include "support/series.h"
 #include "support/fixture.h"
+#include "support/series.h"
 
 using namespace Module1;
 using platform::DrawKind;

@@ -19,8 +19,8 @@
 #include "shell/commands.h"
 #include "shell/window1.h"
 #include "state/module1.h"
-#include "support/series.h"
 #include "support/fixture.h"
+#include "support/series.h"
 
 using namespace Module1;
 

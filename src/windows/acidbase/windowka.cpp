@@ -24,9 +24,9 @@
 #include "shell/window1.h"
 #include "state/module1.h"
 #include "windows/common/fieldcopy.h"
+#include "windows/common/formcontrols.h"
 #include "windows/metalligand/windowkf.h"
 #include "windows/misc/windowmessage.h"
-#include "windows/common/formcontrols.h"
 #include "windows/tables/windowalpha.h"
 #include "windows/tables/windowbufferkf.h"
 

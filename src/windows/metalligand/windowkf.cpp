@@ -21,10 +21,10 @@
 #include "shell/placement.h"
 #include "shell/window1.h"
 #include "state/module1.h"
-#include "windows/common/fieldcopy.h"
 #include "windows/acidbase/windowka.h"
-#include "windows/misc/windowmessage.h"
+#include "windows/common/fieldcopy.h"
 #include "windows/common/formcontrols.h"
+#include "windows/misc/windowmessage.h"
 #include "windows/tables/windowalpha.h"
 #include "windows/tables/windowbufferkf.h"
 

@@ -15,17 +15,17 @@
 #include "chem/names.h"
 #include "keep/textfile.h"
 #include "platform/graphics.h"
+#include "platform/notices.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
-#include "platform/notices.h"
 #include "plot/frame.h"
 #include "shell/window1.h"
 #include "state/module1.h"
-#include "windows/common/fieldcopy.h"
 #include "windows/acidbase/windowka.h"
-#include "windows/metalligand/windowkf.h"
+#include "windows/common/fieldcopy.h"
 #include "windows/common/formcontrols.h"
 #include "windows/common/numbers.h"
+#include "windows/metalligand/windowkf.h"
 
 using platform::Str;
 using platform::Val;

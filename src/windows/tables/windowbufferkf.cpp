@@ -16,10 +16,10 @@
 #include "platform/system.h"
 #include "plot/frame.h"
 #include "state/module1.h"
-#include "windows/common/fieldcopy.h"
 #include "windows/acidbase/windowka.h"
-#include "windows/metalligand/windowkf.h"
+#include "windows/common/fieldcopy.h"
 #include "windows/common/formcontrols.h"
+#include "windows/metalligand/windowkf.h"
 
 namespace {
 

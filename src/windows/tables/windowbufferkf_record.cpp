@@ -12,15 +12,15 @@
 #include "chem/davies.h"
 #include "chem/fractions.h"
 #include "platform/dialogs.h"
+#include "platform/notices.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
-#include "platform/notices.h"
 #include "state/module1.h"
-#include "windows/common/fieldcopy.h"
 #include "windows/acidbase/windowka.h"
-#include "windows/metalligand/windowkf.h"
+#include "windows/common/fieldcopy.h"
 #include "windows/common/formcontrols.h"
 #include "windows/common/numbers.h"
+#include "windows/metalligand/windowkf.h"
 #include "windows/tables/windowbufferkf.h"
 
 using platform::Str;

@@ -9,8 +9,8 @@
 #include <set>
 
 #include "platform/system.h"
-#include "windows/misc/windowmessage.h"
 #include "windowka_fixture.h"
+#include "windows/misc/windowmessage.h"
 
 using namespace Module1;
 using testing_support::WindowKaTest;
