@@ -35,7 +35,9 @@ class Http : public testing_support::TarvoTest {
 
 QByteArray archiveBytes(int size) {
   QByteArray bytes(size, '\0');
-  for (int i = 0; i < size; ++i) bytes[i] = static_cast<char>((static_cast<unsigned>(i) * 7919u + static_cast<unsigned>(i) / 251u) & 0xffu);
+  // Bytes that do not repeat with any short period, so that a misplaced piece shows.
+  for (unsigned i = 0; i < static_cast<unsigned>(size); ++i)
+    bytes[static_cast<int>(i)] = static_cast<char>((i * 7919u + i / 251u) & 0xffu);
   return bytes;
 }
 
