@@ -20,8 +20,10 @@ void prepareShared(int ires);
 void storeShared(const CyclicResult& result);
 
 // Simulates series `series` from the shared state into `work` (reusing its
-// storage) and stores it as storeShared does. What a frame that draws series
-// after series calls for each of them.
+// storage) and stores it as storeShared does: what a frame that simulates
+// and draws series after series calls for each of them. The copy costs about
+// a third of the simulation at the highest resolution; a frame that draws
+// from `work` may simulate with simulateCyclic and store only the last.
 void simulateSeries(int series, CyclicResult& work);
 
 }  // namespace cyclic

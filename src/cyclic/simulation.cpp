@@ -21,8 +21,8 @@ constexpr float kCurrentFactor = 1000.0f;
 
 float single(double v) { return static_cast<float>(v); }
 
-// Times and potentials are kept to 0.01 mV and 10 µs, so that a sweep lands
-// on its limits and its end exactly.
+// Times and potentials are kept to 10 µs and 0.01 mV: a sweep whose step is a
+// whole number of 0.01 mV lands on its limits exactly.
 float round5(double v) { return single(std::round(v * 100000.0) / 100000.0); }
 
 float number(const QString& text) { return single(platform::Val(text)); }
@@ -113,6 +113,8 @@ float overpotential(float E, float E0, float nF) {
   return single(double(product) / double(kR) / double(kT));
 }
 
+// ke exp(exponent); a couple with ke = 0 transfers nothing, even where the
+// exponential overflows.
 float rateConstant(float ke, double exponent) {
   return ke == 0 ? 0.0f : single(double(ke) * std::exp(exponent));
 }
