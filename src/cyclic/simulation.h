@@ -42,8 +42,9 @@ struct CyclicGrid {
 CyclicGrid cyclicGrid(int ires);
 
 // Why a series could not be simulated. Any of them makes the series draw
-// nothing; its arrays hold only the starting state (vt(0), vv(0), the start
-// profile and the far end), every other cell is 0.
+// nothing: every cell of its arrays is 0 but vv(0), its initial potential,
+// which its start row in the data table shows. (A series that is merely not
+// stepped keeps its starting state: vv(0), the start profile, the far end.)
 enum class CyclicFault {
   None,
   DiffusionNotPositive,  // D <= 0: no diffusion length, and the flux divides by D
@@ -67,6 +68,7 @@ struct CyclicResult {
   // Starting state 0..3: 0 Ox1 in bulk; 1 Red1, falling; 2 Red1, rising;
   // 3 Red2 in bulk.
   int state = 0;
+  // As read (0 for a text beyond single precision, which is a fault):
   float C = 0;     // bulk concentration, mol/L
   float Ei = 0;    // initial potential, V
   float maxx = 0;  // upper potential E_up, V
