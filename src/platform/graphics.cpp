@@ -55,7 +55,14 @@ bool clipFar(double& x1, double& y1, double& x2, double& y2) {
 
 }  // namespace
 
+namespace {
+QString g_systemFamily;
+}
+
+void setSystemFontFamily(const QString& family) { g_systemFamily = family; }
+
 QString systemFontFamily() {
+  if (!g_systemFamily.isEmpty()) return g_systemFamily;
   if (QGuiApplication::instance() == nullptr) return QStringLiteral("DejaVu Sans");
   return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
