@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   # build
-  g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
+  g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev zlib1g-dev
   # tests and benchmarks
   libgtest-dev libbenchmark-dev
   # fonts: the program's pictures and measured text (DejaVu), a face with
