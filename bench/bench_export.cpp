@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <cmath>
 
 #include "platform/dialogs.h"
 #include "platform/graphics.h"
@@ -16,23 +15,15 @@
 #include "shell/commands.h"
 #include "shell/window1.h"
 #include "state/module1.h"
+#include "series.h"
 
 namespace {
 
-// Series of acids as a teacher might overlay them.
+// The acid series on a log-concentration plot, saved at scale 4 from a
+// 1400 x 1050 main window.
 void acids(int count) {
   using namespace Module1;
-  reset();
-  for (int s = 1; s <= count; ++s) {
-    const int n = 1 + s % 3;
-    for (int j = 1; j <= n; ++j) Ka(j, s) = static_cast<float>(std::pow(10.0, -2.0 - 3.0 * j - 0.1 * s));
-    nK(s) = n;
-    C(s) = 0.1f;
-    B(s) = 0.1f;
-    mL(s) = 25;
-    ab(s) = 1;
-  }
-  no = count;
+  bench::acidSeries(count);
   no2 = 1;
   itype = 2;
   ipf = 4;
