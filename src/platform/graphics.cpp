@@ -53,11 +53,10 @@ bool clipFar(double& x1, double& y1, double& x2, double& y2) {
   return true;
 }
 
-}  // namespace
-
-namespace {
+// The family standing in for "System", when one was set.
 QString g_systemFamily;
-}
+
+}  // namespace
 
 void setSystemFontFamily(const QString& family) { g_systemFamily = family; }
 
