@@ -10,6 +10,7 @@
 #include "chem/davies.h"
 #include "keep/keep_support.h"
 #include "keep/textfile.h"
+#include "support/environment.h"
 #include "state/module1.h"
 
 namespace {
@@ -81,13 +82,10 @@ TEST_P(KeepAcidBaseTitration, NoVolumeLinesWhenTheAxisIsTheFractionTitrated) {
 
 INSTANTIATE_TEST_SUITE_P(KeepKinds, KeepAcidBaseTitration, ::testing::Values(3, 4, 9, 10));
 
-class KeepAcidBaseSolve : public keep_testing::KeepTest,
-                          public ::testing::WithParamInterface<int> {};
-
-TEST_P(KeepAcidBaseSolve, BufferMixtureWithActivityCorrections) {
+// A 1:1 acetate buffer solved in type `kind`; storing a series in the solve
+// types gives every series the ionic strength and the switch of the stored one.
+void storeAcetateBuffer(int kind) {
   using namespace Module1;
-  // A 1:1 acetate buffer; storing a series in the solve types gives every
-  // series the ionic strength and the switch of the stored one.
   storeAcid(1, "Acetic acid", {-4.76}, 0.1);
   storeAcid(2, "Sodium acetate", {-4.76}, 0.1, 0.1, 0, 1);
   for (int s : {1, 2}) {
@@ -95,16 +93,33 @@ TEST_P(KeepAcidBaseSolve, BufferMixtureWithActivityCorrections) {
     ionicstrength(s) = 0.1f;
   }
   mytitle(0) = "Acetate buffer";
-  itype = GetParam();
+  itype = kind;
   no = 2;
   no2 = 2;
   icursor = 1;
   cursor_pos = "4.545";
+}
 
+class KeepAcidBaseSolve : public keep_testing::KeepTest,
+                          public ::testing::WithParamInterface<int> {};
+
+TEST_P(KeepAcidBaseSolve, BufferMixtureWithActivityCorrections) {
+  storeAcetateBuffer(GetParam());
   EXPECT_EQ(readFile(keep(GetParam())), expectedFile("solve_buffer_davies.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(KeepKinds, KeepAcidBaseSolve, ::testing::Values(5, 6));
+
+// A record written where the user's locale has a decimal comma reads the
+// same, byte for byte: a keep file must read alike on every machine.
+TEST_F(KeepAcidBaseRecord, RecordIsTheSameUnderACommaDecimalLocale) {
+  const testing_support::ScopedLocale comma(testing_support::kCommaLocale);
+  ASSERT_TRUE(comma.ok()) << testing_support::installed(
+                                 testing_support::need(testing_support::kCommaLocale))
+                                 .message();
+  storeAcetateBuffer(5);
+  EXPECT_EQ(readFile(keep(5)), expectedFile("solve_buffer_davies.txt"));
+}
 
 TEST_F(KeepAcidBaseRecord, SolveWithoutAnswerWritesTheMessageNotZero) {
   using namespace Module1;
