@@ -4,30 +4,19 @@
 #include <benchmark/benchmark.h>
 
 #include <QPainter>
-#include <cmath>
 
 #include "platform/graphics.h"
 #include "plot/display.h"
 #include "plot/metrics.h"
 #include "state/module1.h"
+#include "series.h"
 
 namespace {
 
 void twentySeries(int buffer) {
-  using namespace Module1;
-  reset();
-  for (int s = 1; s <= 20; ++s) {
-    const int n = 1 + s % 3;
-    for (int j = 1; j <= n; ++j) Ka(j, s) = static_cast<float>(std::pow(10.0, -2.0 - 3.0 * j - 0.1 * s));
-    nK(s) = n;
-    C(s) = 0.1f;
-    B(s) = 0.1f;
-    mL(s) = 25;
-    ab(s) = 1;
-  }
-  no = 20;
-  ires = 4;
-  ibuffercap = buffer;
+  bench::acidSeries(20);
+  Module1::ires = 4;
+  Module1::ibuffercap = buffer;
 }
 
 void BM_AcidBaseRenderer(benchmark::State& state) {

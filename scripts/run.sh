@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVO_TESTS=OFF -DTARVO_BENCH=OFF >/dev/null
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVO_TESTS=OFF -DTARVO_BENCH=OFF 2>&1 |
+  sed -e '/^-- \(Detecting\|Check for working\|Performing Test\|Looking for\)/d'
 cmake --build build/release --target tarvo
 exec ./build/release/src/tarvo "$@"

@@ -4,7 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVO_SANITIZE=ON -DTARVO_BENCH=ON >/dev/null
+# Configure output is shown (a missing optional part must be seen), less
+# the compiler probing.
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVO_SANITIZE=ON -DTARVO_BENCH=ON 2>&1 |
+  sed -e '/^-- \(Detecting\|Check for working\|Performing Test\|Looking for\)/d'
 cmake --build build/asan
 # The toolkit keeps some allocations until exit on purpose; leaks are not what these runs check.
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"

@@ -41,6 +41,10 @@ inline std::vector<double> deltas(double L, const std::vector<double>& logK) {
   return t;
 }
 
+// Stepwise log K of Cu2+ with NH3 as the metal-ligand window's first example
+// loads them, so that the sketch and the table show what the example plots.
+inline const std::vector<double> kCopperAmmineLogK{3.99, 3.34, 2.73, 1.97};
+
 // Davies activity coefficient of charge z at ionic strength I, with the
 // constants the program uses.
 inline double davies(int z, double I) {

@@ -1,4 +1,5 @@
 #include <QPainter>
+#include <QStringList>
 
 #include "chemistry.h"
 #include "layout.h"
@@ -36,13 +37,15 @@ void pageDelta(QPainter& p) {
                 "\u03b4_{i\u22121} and \u03b4_{i} cross exactly where {pL = log K_{i}}, "
                 "since \u03b4_{i}/\u03b4_{i\u22121} = K_{i}[L].",
                 body());
+  const std::vector<double>& logK = chem::kCopperAmmineLogK;
+  QStringList logKText;
+  for (double k : logK) logKText << num(k, 2);
   y = paragraph(p, 40, y, kColW,
-                "Sketch: Cu^{2+} with NH_{3} ({log K 4.04, 3.43, 2.80, 1.48}). The steps lie "
-                "close together, so the complexes overlap strongly: CuL and CuL_{2} never "
-                "hold more than about half of the copper.",
+                "Sketch: Cu^{2+} with NH_{3} ({log K " + logKText.join(", ") +
+                    "}). The steps lie close together, so the complexes overlap strongly: "
+                    "CuL and CuL_{2} never hold more than about half of the copper.",
                 body());
 
-  const std::vector<double> logK{4.04, 3.43, 2.80, 1.48};
   Plot pl;
   pl.box = QRectF(610, 150, 350, 380);
   pl.xmin = 0;

@@ -165,6 +165,10 @@ void pageIonicStrength(QPainter& p) {
                     num(chem::davies(2, I), 2) + "}, {f_{3} = " + num(chem::davies(3, I), 2) +
                     "}. The equation serves up to about I = 0.5.",
                 body());
+  y = paragraph(p, 40, y, kColW,
+                "Many textbooks take 0.51 out of the bracket and write the last term as "
+                "0.3 I: 0.51 \u00b7 0.3 = 0.153, which the program takes as 0.15.",
+                note());
 
   Plot pl;
   pl.box = QRectF(620, 150, 340, 250);
@@ -265,7 +269,7 @@ void pageKfTable(QPainter& p) {
   const Ammine ammines[] = {
       {"Ag^{+}", {3.31, 3.91}},
       {"Cd^{2+}", {2.55, 2.01, 1.34, 0.84}},
-      {"Cu^{2+}", {4.04, 3.43, 2.80, 1.48}},
+      {"Cu^{2+}", chem::kCopperAmmineLogK},
       {"Ni^{2+}", {2.72, 2.17, 1.66, 1.12}},
       {"Zn^{2+}", {2.21, 2.29, 2.36, 2.03}},
   };

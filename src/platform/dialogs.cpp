@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -23,6 +24,24 @@ QPointer<QWidget> g_parent;
 struct FileType {
   QString filter;
   QString extension;
+};
+
+// Icons and type names from the file's name and kind alone. The toolkit's
+// own provider asks the MIME database, which opens files without a known
+// extension to look at their first bytes: in /proc that read can wait
+// forever (/proc/kmsg), and the dialog with it.
+class NameOnlyIconProvider : public QFileIconProvider {
+ public:
+  QIcon icon(IconType type) const override { return QFileIconProvider::icon(type); }
+  QIcon icon(const QFileInfo& info) const override {
+    if (info.isDir()) return QFileIconProvider::icon(Folder);
+    return QFileIconProvider::icon(File);
+  }
+  QString type(const QFileInfo& info) const override {
+    if (info.isDir()) return QStringLiteral("Folder");
+    const QString suffix = info.suffix();
+    return suffix.isEmpty() ? QStringLiteral("File") : suffix + QStringLiteral(" File");
+  }
 };
 
 FileType fileTypeFor(const QString& type) {
@@ -127,11 +146,28 @@ std::optional<QString> saveFileDialog(const QString& fileType, const QString& de
   }
   QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (dir.isEmpty() || !QDir(dir).exists()) dir = QDir::homePath();
-  QString path = QFileDialog::getSaveFileName(g_parent.data(), QString(),
-                                              QDir(dir).filePath(defaultName), type.filter);
+  const std::unique_ptr<QFileDialog> dialog = makeSaveFileDialog(fileType, QDir(dir).filePath(defaultName));
+  if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = dialog->selectedFiles();
+  QString path = chosen.isEmpty() ? QString() : chosen.first();
   if (path.isEmpty()) return std::nullopt;
   if (!path.endsWith(type.extension, Qt::CaseInsensitive)) path += type.extension;
   return path;
+}
+
+std::unique_ptr<QFileDialog> makeSaveFileDialog(const QString& fileType, const QString& startPath) {
+  const FileType type = fileTypeFor(fileType);
+  auto dialog = std::make_unique<QFileDialog>(g_parent.data(), QString(), startPath, type.filter);
+  // The toolkit's own dialog, so that the file list is the one below on
+  // every desktop.
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  // The list is filled on a worker thread that uses the provider: one
+  // provider for the whole run, never destroyed.
+  static NameOnlyIconProvider* const provider = new NameOnlyIconProvider;
+  dialog->setIconProvider(provider);
+  return dialog;
 }
 
 bool pageSetupDialog(QPrinter& printer) {

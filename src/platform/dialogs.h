@@ -8,8 +8,10 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QFileDialog;
 class QPrinter;
 class QWidget;
 
@@ -27,6 +29,11 @@ int choiceBox(const QString& message, const QString& explanation, const QString&
 // Save-file dialog. fileType is "TEXT", "image/png" or "pdf". Returns the
 // chosen path (with the type's extension) or nothing on cancel.
 std::optional<QString> saveFileDialog(const QString& fileType, const QString& defaultName);
+// The save dialog that saveFileDialog shows, for a start folder and default
+// name. Its file list shows names, kinds and sizes only: icons and type names
+// come from the names, and no listed file is ever opened, so a folder such as
+// /proc, where reading a file can block, lists at once.
+std::unique_ptr<QFileDialog> makeSaveFileDialog(const QString& fileType, const QString& startPath);
 // Page set-up and print dialogs on a printer; false when cancelled.
 bool pageSetupDialog(QPrinter& printer);
 bool printDialog(QPrinter& printer);

@@ -53,9 +53,15 @@ bool clipFar(double& x1, double& y1, double& x2, double& y2) {
   return true;
 }
 
+// The family standing in for "System", when one was set.
+QString g_systemFamily;
+
 }  // namespace
 
+void setSystemFontFamily(const QString& family) { g_systemFamily = family; }
+
 QString systemFontFamily() {
+  if (!g_systemFamily.isEmpty()) return g_systemFamily;
   if (QGuiApplication::instance() == nullptr) return QStringLiteral("DejaVu Sans");
   return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }

@@ -140,5 +140,9 @@ class Picture {
 
 // The system font family used for "System" and empty font names.
 QString systemFontFamily();
+// Puts a named family in the place of the desktop's font for "System", so
+// that text is measured alike on every machine (the tests do); an empty name
+// gives the desktop's font back.
+void setSystemFontFamily(const QString& family);
 
 }  // namespace platform

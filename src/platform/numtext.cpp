@@ -2,7 +2,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -97,7 +97,12 @@ void splitScientific(const char* buf, std::string& digits, int& exp10) {
   if (*p == '-') ++p;
   for (; *p && *p != 'e' && *p != 'E'; ++p)
     if (*p >= '0' && *p <= '9') digits += *p;
-  exp10 = (*p) ? std::atoi(p + 1) : 0;
+  exp10 = 0;
+  if (*p) {
+    const char* e = p + 1;
+    if (*e == '+') ++e;
+    std::from_chars(e, e + std::strlen(e), exp10);
+  }
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 }
 
@@ -107,7 +112,9 @@ QString Str(float value) {
   if (!std::isfinite(value)) return nonFinite(value);
   if (value == 0.0f) return QStringLiteral("0");
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.6e", static_cast<double>(value));
+  auto res = std::to_chars(buf, buf + sizeof buf - 1, static_cast<double>(value),
+                           std::chars_format::scientific, 6);
+  *res.ptr = '\0';
   std::string digits;
   int exp10 = 0;
   splitScientific(buf, digits, exp10);
@@ -163,9 +170,12 @@ QString Format(double value, const QString& mask) {
     magnitude = mant;
   }
 
-  char buf[400];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, magnitude);
-  std::string fixed(buf);
+  // Fixed notation of any finite double: up to 309 integer digits, the
+  // point and the mask's decimals.
+  std::string fixed(320 + static_cast<size_t>(decimals), '\0');
+  const auto res = std::to_chars(fixed.data(), fixed.data() + fixed.size(), magnitude,
+                                 std::chars_format::fixed, decimals);
+  fixed.resize(static_cast<size_t>(res.ptr - fixed.data()));
   std::string intPart = fixed;
   std::string fracPart;
   if (auto dot = fixed.find('.'); dot != std::string::npos) {

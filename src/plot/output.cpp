@@ -1,7 +1,6 @@
 #include "plot/output.h"
 
 #include <QBuffer>
-#include <QImageWriter>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -17,6 +16,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/graphics.h"
+#include "platform/pngwriter.h"
 #include "platform/system.h"
 #include "plot/families.h"
 #include "plot/frame.h"
@@ -34,12 +34,6 @@ plot::MainWindowLink& mainWindow() {
 void screenMetrics() {
   if (mainWindow().screenMetrics) mainWindow().screenMetrics();
 }
-
-// QImage maps the quality q of a PNG to the zlib level (100 - q) * 9 / 91.
-// 85 gives level 1: a scale-4 picture is over 12 million pixels, and the
-// default level takes seconds on it for a file that is hardly smaller
-// (a plot is mostly white).
-constexpr int kPngQuality = 85;
 
 // The drawing scale of printing and export: the preference, or one half
 // for its setting 0.
@@ -334,11 +328,7 @@ void saveplotpng() {
       platform::saveFileDialog(QStringLiteral("image/png"), plot::defaultFileBase() + QStringLiteral(".png"));
   if (!path) return;
   writeWhole(*path, [&image](QIODevice& device, QString* error) {
-    QImageWriter writer(&device, "png");
-    writer.setQuality(kPngQuality);
-    if (writer.write(image)) return true;
-    *error = writer.errorString();
-    return false;
+    return platform::writePng(image, device, error);
   });
 }
 

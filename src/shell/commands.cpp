@@ -18,6 +18,7 @@
 #include "state/module1.h"
 #include "windows/misc/windowintro.h"
 #include "windows/misc/windowmessage.h"
+#include "windows/options/updatecheck.h"
 
 namespace shell {
 
@@ -282,7 +283,7 @@ int choice(const QString& message, const QString& explanation, const QString& ac
 
 void about() {
   version = QStringLiteral("6.50 March 7, 2024");
-  websource = QStringLiteral("https://tarvo.example.org/classes/programs/");
+  websource = updates::configuredWebFolder();
   Window1::instance()->Refresh();
   WindowIntro::instance()->Label1()->setText(
       QStringLiteral("Logarithmic concentration, distribution, and titration plots ") +

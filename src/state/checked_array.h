@@ -40,6 +40,11 @@ class Array {
   int upper(int dimension = 0) const { return bounds_.at(static_cast<size_t>(dimension)); }
   size_t size() const { return data_.size(); }
   void fill(const T& value) { std::fill(data_.begin(), data_.end(), value); }
+  // Gives the array new upper bounds; every cell starts again at its default.
+  template <typename... B>
+  void redim(B... bounds) {
+    *this = Array(name_, bounds...);
+  }
   T* data() { return data_.data(); }
   const T* data() const { return data_.data(); }
   const char* name() const { return name_; }

@@ -1,19 +1,9 @@
-#include <array>
-
 #include "state/module1.h"
+#include "state/palettes.h"
 
 namespace Module1 {
 
-namespace {
-constexpr std::array<Color, 16> kDefaultPalette{{
-    {128, 128, 128}, {0, 128, 0},   {0, 0, 255},     {255, 0, 0},
-    {128, 0, 128},   {0, 77, 77},   {0, 230, 0},     {102, 102, 0},
-    {0, 0, 128},     {128, 0, 0},   {255, 225, 0},   {255, 165, 0},
-    {255, 128, 80},  {128, 128, 255}, {255, 0, 255}, {219, 195, 163},
-}};
-}  // namespace
-
-Color defaultPalette(int index) { return kDefaultPalette.at(static_cast<size_t>(index)); }
+Color defaultPalette(int index) { return paletteEntry(0, index); }
 
 Color kolorAt(int index) {
   const int n = kolor.upper() + 1;
@@ -194,7 +184,7 @@ void reset() {
   btype = false;
   psettings.clear();
   kolor = Array1<Color>("kolor", 15);
-  for (int i = 0; i <= 15; ++i) kolor(i) = kDefaultPalette[static_cast<size_t>(i)];
+  for (int i = 0; i <= 15; ++i) kolor(i) = paletteEntry(0, i);
 
   windowKaisopen = false;
   windowKfisopen = false;

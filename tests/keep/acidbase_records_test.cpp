@@ -12,6 +12,7 @@
 #include "chem/davies.h"
 #include "keep/keep_support.h"
 #include "keep/textfile.h"
+#include "support/environment.h"
 #include "state/module1.h"
 #include "support/series.h"
 
@@ -25,6 +26,23 @@ using keep_testing::sameRecord;
 using testing_support::storeAcid;
 
 class KeepAcidBaseRecord : public keep_testing::KeepTest {};
+
+// A 1:1 acetate buffer; storing a series in the solve types gives every
+// series the ionic strength and the switch of the stored one.
+void storeAcetateBuffer() {
+  using namespace Module1;
+  storeAcid(1, "Acetic acid", {-4.76}, 0.1);
+  storeAcid(2, "Sodium acetate", {-4.76}, 0.1, 0.1, 0, 1);
+  for (int s : {1, 2}) {
+    iDavies(s) = 1;
+    ionicstrength(s) = 0.1f;
+  }
+  mytitle(0) = "Acetate buffer";
+  no = 2;
+  no2 = 2;
+  icursor = 1;
+  cursor_pos = "4.545";
+}
 
 // One record layout: the kinds that write it, the series as the window left
 // them, and its fixture.
@@ -66,22 +84,7 @@ TEST_F(KeepAcidBaseRecord, EveryLayoutMatchesItsFixture) {
          no = 2;
          imL = 1;
        }},
-      // A 1:1 acetate buffer; storing a series in the solve types gives
-      // every series the ionic strength and the switch of the stored one.
-      {"solve_buffer_davies.txt", {5, 6},
-       [] {
-         storeAcid(1, "Acetic acid", {-4.76}, 0.1);
-         storeAcid(2, "Sodium acetate", {-4.76}, 0.1, 0.1, 0, 1);
-         for (int s : {1, 2}) {
-           iDavies(s) = 1;
-           ionicstrength(s) = 0.1f;
-         }
-         mytitle(0) = "Acetate buffer";
-         no = 2;
-         no2 = 2;
-         icursor = 1;
-         cursor_pos = "4.545";
-       }},
+      {"solve_buffer_davies.txt", {5, 6}, storeAcetateBuffer},
       // 2 M strong acid: its root lies below pH 0, so the solver has no
       // answer, and the record writes the message, not a pH of 0.
       {"solve_no_answer.txt", {5},
@@ -114,6 +117,18 @@ TEST_F(KeepAcidBaseRecord, EveryLayoutMatchesItsFixture) {
       EXPECT_TRUE(sameRecord(keep(kind, QStringLiteral("kind%1.txt").arg(kind)), c.fixture)) << "kind " << kind;
     }
   }
+}
+
+// A record written where the user's locale has a decimal comma reads the
+// same, byte for byte: a keep file must read alike on every machine.
+TEST_F(KeepAcidBaseRecord, RecordIsTheSameUnderACommaDecimalLocale) {
+  const testing_support::ScopedLocale comma(testing_support::kCommaLocale);
+  ASSERT_TRUE(comma.ok()) << testing_support::installed(
+                                 testing_support::need(testing_support::kCommaLocale))
+                                 .message();
+  storeAcetateBuffer();
+  Module1::itype = 5;
+  EXPECT_TRUE(sameRecord(keep(5), "solve_buffer_davies.txt"));
 }
 
 TEST_F(KeepAcidBaseRecord, NoVolumeLinesWhenTheAxisIsTheFractionTitrated) {

@@ -1,15 +1,38 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/numtext.h"
+#include "support/environment.h"
 
 using platform::Format;
 using platform::Str;
 using platform::Val;
 
-TEST(NumberText, LeadingNumberConversion) {
+namespace {
+
+// The number-text table runs in the C locale and again in a locale that
+// writes a decimal comma (most of Europe): the characters must not change.
+class NumberText : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    locale_ = std::make_unique<testing_support::ScopedLocale>(GetParam());
+    ASSERT_TRUE(locale_->ok()) << testing_support::installed(testing_support::need(GetParam())).message();
+  }
+  void TearDown() override { locale_.reset(); }
+
+  std::unique_ptr<testing_support::ScopedLocale> locale_;
+};
+
+}  // namespace
+
+TEST_P(NumberText, LeadingNumberConversion) {
   struct Case {
     const char* text;
     double value;
@@ -23,7 +46,7 @@ TEST(NumberText, LeadingNumberConversion) {
   EXPECT_TRUE(std::isinf(Val(QStringLiteral("1e999"))));
 }
 
-TEST(NumberText, SingleDefaultText) {
+TEST_P(NumberText, SingleDefaultText) {
   struct Case {
     float value;
     const char* text;
@@ -37,7 +60,7 @@ TEST(NumberText, SingleDefaultText) {
   for (const Case& c : cases) EXPECT_EQ(Str(c.value).toStdString(), c.text) << c.value;
 }
 
-TEST(NumberText, DoubleDefaultTextReadsBack) {
+TEST_P(NumberText, DoubleDefaultTextReadsBack) {
   struct Case {
     double value;
     const char* text;
@@ -50,7 +73,7 @@ TEST(NumberText, DoubleDefaultTextReadsBack) {
     EXPECT_EQ(Val(Str(v)), v) << Str(v).toStdString();
 }
 
-TEST(NumberText, FormatMasks) {
+TEST_P(NumberText, FormatMasks) {
   struct Case {
     double value;
     const char* mask;
@@ -70,6 +93,23 @@ TEST(NumberText, FormatMasks) {
     EXPECT_EQ(Format(c.value, QString::fromLatin1(c.mask)).toStdString(), c.text)
         << c.value << " with " << c.mask;
 }
+
+// The comma locale is really in force for the runs above: the C library
+// writes a decimal comma under it.
+TEST_P(NumberText, TheLocaleIsInForce) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%.1f", 0.5);
+  EXPECT_STREQ(buf, std::string_view(GetParam()) == "C" ? "0.5" : "0,5");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, NumberText,
+                         ::testing::Values("C", testing_support::kCommaLocale),
+                         [](const ::testing::TestParamInfo<const char*>& locale) {
+                           std::string name = locale.param;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
 
 TEST(NumberText, RoundsHalvesAwayFromZero) {
   EXPECT_EQ(platform::Round(2.5), 3);

@@ -8,7 +8,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <optional>
@@ -19,6 +18,7 @@
 #include "shell/commands.h"
 #include "shell/window1.h"
 #include "state/module1.h"
+#include "support/environment.h"
 #include "support/fixture.h"
 #include "support/series.h"
 
@@ -30,9 +30,10 @@ const QString kAlpha = QString(QChar(0x03B1));
 const QString kDelta = QString(QChar(0x03B4));
 const QString kPhi = QStringLiteral("Fraction titrated, ") + QChar(0x03D5);
 
-// Runs a poppler tool; nothing when it is not installed.
-std::optional<QByteArray> poppler(const QString& tool, const QStringList& args) {
-  const QString exe = QStandardPaths::findExecutable(tool);
+// Runs a poppler tool; nothing (after a failure naming its package) when it
+// is not installed.
+std::optional<QByteArray> poppler(const char* tool, const QStringList& args) {
+  const QString exe = testing_support::toolPath(tool);
   if (exe.isEmpty()) return std::nullopt;
   QProcess p;
   p.start(exe, args);
@@ -42,9 +43,8 @@ std::optional<QByteArray> poppler(const QString& tool, const QStringList& args) 
 
 // The page of a PDF as a small picture, through a real reader.
 std::optional<QImage> renderPdf(const QString& pdf, const QString& prefix) {
-  if (!poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
-                                            QStringLiteral("20"), QStringLiteral("-singlefile"),
-                                            pdf, prefix}))
+  if (!poppler("pdftoppm", {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("20"),
+                            QStringLiteral("-singlefile"), pdf, prefix}))
     return std::nullopt;
   return QImage(prefix + QStringLiteral(".png"));
 }
@@ -241,8 +241,8 @@ TEST_F(PlotOutput, PdfIsOneLandscapePageWithPlainLetters) {
   expectScreenState();
   QFile::copy(pdf, testing_support::outputDir() + QStringLiteral("/output_export.pdf"));
 
-  const auto info = poppler(QStringLiteral("pdfinfo"), {pdf});
-  if (!info) GTEST_SKIP() << "poppler-utils not installed";
+  const auto info = poppler("pdfinfo", {pdf});
+  ASSERT_TRUE(info);
   const QString infoText = QString::fromUtf8(*info);
   const auto field = [&infoText](const char* key) {
     const QRegularExpression re(QString::fromLatin1(key) + QStringLiteral(":\\s+([^\\n]*)"));
@@ -258,7 +258,8 @@ TEST_F(PlotOutput, PdfIsOneLandscapePageWithPlainLetters) {
   EXPECT_GT(page->width(), page->height());
   EXPECT_TRUE(hasInk(*page, page->rect()));
 
-  const QString text = QString::fromUtf8(*poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+  const QString text = QString::fromUtf8(
+      poppler("pdftotext", {pdf, QStringLiteral("-")}).value_or(QByteArray()));
   EXPECT_TRUE(text.contains(QStringLiteral("Fraction titrated"))) << text.toStdString();
   EXPECT_FALSE(text.contains(QChar(0x03D5)));
 }
@@ -327,7 +328,7 @@ TEST_F(PlotOutput, PrintedPageUsesHalfAPortraitPage) {
     QFile::copy(pdf, testing_support::outputDir() + QStringLiteral("/output_print_") +
                          QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
     const auto page = renderPdf(pdf, path(QString::fromLatin1(c.name)));
-    if (!page) GTEST_SKIP() << "poppler-utils not installed";
+    ASSERT_TRUE(page);
     ASSERT_FALSE(page->isNull());
     EXPECT_EQ(page->width() > page->height(), c.orientation == QPageLayout::Landscape);
     const int half = page->height() / 2;

@@ -6,6 +6,7 @@
 #include "shell/startup.h"
 #include "shell/window1.h"
 #include "state/module1.h"
+#include "support/environment.h"
 #include "support/fixture.h"
 #include "windows/misc/windowintro.h"
 
@@ -17,7 +18,11 @@ TEST_F(StartUp, OpeningEventGivesEveryDefault) {
   // The main window as the process creates it.
   Window1::instance()->setWidth(1024);
   Window1::instance()->setHeight(768);
-  shell::openingEvent();
+  // The web folder comes from the environment; the final "/" is added.
+  {
+    testing_support::ScopedEnvironment url("TARVO_UPDATE_URL", "https://tarvo.example.org/classes/programs");
+    shell::openingEvent();
+  }
   pump();
   // Scalars.
   EXPECT_EQ(itype, 0);
@@ -41,8 +46,7 @@ TEST_F(StartUp, OpeningEventGivesEveryDefault) {
   EXPECT_FALSE(track);
   EXPECT_EQ(appname, QStringLiteral("Tarvo(linux)"));
   EXPECT_EQ(version, QStringLiteral("6.50 March 7, 2024"));
-  EXPECT_TRUE(websource.startsWith(QStringLiteral("https://")));
-  EXPECT_TRUE(websource.endsWith(QStringLiteral("/classes/programs/")));
+  EXPECT_EQ(websource, QStringLiteral("https://tarvo.example.org/classes/programs/"));
   EXPECT_EQ(CR, QStringLiteral("\n"));
   EXPECT_EQ(symbol_phi, QStringLiteral("Fraction titrated, ") + QChar(0x03D5));
   EXPECT_EQ(symbol_minus, QString(QChar(0x2212)));

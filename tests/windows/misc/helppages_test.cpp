@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QFontDatabase>
 #include <QString>
 #include <cmath>
 #include <optional>
@@ -9,6 +8,7 @@
 #include "platform/graphics.h"
 #include "shell/resources.h"
 #include "state/module1.h"
+#include "support/environment.h"
 #include "support/fixture.h"
 #include "windows/misc/helppages.h"
 #include "windows/misc/windowmessage.h"
@@ -69,10 +69,14 @@ class HelpPageTest : public testing_support::TarvoTest {
     return std::nullopt;
   }
 
-  // Draws the pages in another font than the window's.
-  void useFont(const QString& name) {
-    font_ = name;
-    m.setFontName(name);
+  // Draws the pages in a face whose italic advances differ from its upright
+  // ones, so that a piece measured upright would land elsewhere.
+  ::testing::AssertionResult useItalicFont() {
+    const auto ok = testing_support::installed(testing_support::need(testing_support::kItalicFont));
+    if (!ok) return ok;
+    font_ = QString::fromUtf8(testing_support::kItalicFont);
+    m.setFontName(font_);
+    return ::testing::AssertionSuccess();
   }
 
   Metrics m;
@@ -215,9 +219,7 @@ TEST_F(HelpPageTest, HelpPageRaisedAndLoweredPieces) {
 // Italic symbols are drawn in italic and placed by the italic width of the
 // text before them; the stored lines around them stay upright.
 TEST_F(HelpPageTest, HelpPageItalicPiecesMeasuredInItalic) {
-  // A face whose italic advances differ from its upright ones, so that an
-  // upright measurement would land elsewhere.
-  if (QFontDatabase::hasFamily("Nimbus Roman")) useFont("Nimbus Roman");
+  ASSERT_TRUE(useItalicFont());
   ASSERT_NE(m.width("Click on ", true), m.width("Click on "));
   ASSERT_NE(m.width("E = E  -  ", true), m.width("E = E  -  "));
   for (int t : {1, 15}) {
@@ -257,9 +259,9 @@ TEST_F(HelpPageTest, HelpPageItalicPiecesMeasuredInItalic) {
 
 // The four fraction bars of the Nernst row are the only lines of any page.
 TEST_F(HelpPageTest, HelpPageNernstFractionBars) {
-  // The first bar is measured in italic; a face with distinct italic
-  // advances tells that apart.
-  if (QFontDatabase::hasFamily("Nimbus Roman")) useFont("Nimbus Roman");
+  // The first bar is measured in italic.
+  ASSERT_TRUE(useItalicFont());
+  ASSERT_NE(m.width("E = E  -  ", true), m.width("E = E  -  "));
   const QString ln = "E = E   -      ln ";
   const QString eq = "E = E   -      ln [O][H  ]y = E   - ";
   const struct {
