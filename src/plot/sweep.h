@@ -188,7 +188,7 @@ struct SweepAxis {
 };
 
 // Every species of every series against a p-axis (fractions, or log
-// concentrations): one curve per species slot in the slot's colour, and up
+// concentrations): a curve for each species slot, in the slot's colour, and up
 // to two more curves in ink (the water lines, the metal held by a buffer).
 // The renderer computes the values of each step; the sweep joins them.
 class SpeciesSweep {
