@@ -3,6 +3,12 @@
 // and redox (rhoE). Each reads the series' constants from the shared state
 // and writes its results into the shared work arrays (a with D0, d with F0,
 // p). The caller must have called Module1::davies for the series first.
+//
+// A charge beyond the activity-coefficient table switches the series'
+// corrections off; alpha and delta then return the message the user must
+// see (empty otherwise), and the caller shows it.
+
+#include <QString>
 
 namespace Module1 {
 
@@ -13,11 +19,11 @@ float log10(double x);
 // Acid-base fractions at [H+] = h: a(j) is the species that has lost j
 // protons; D0 the sum of the unnormalised terms (a(0) = 1); nH(series) the
 // mean number of protons released less the spectator-ion charge.
-void alpha(float h, int series);
+[[nodiscard]] QString alpha(float h, int series);
 
 // Metal-ligand fractions at free ligand L: d(i) of ML_i; F0 = F0prime plus
 // the complex terms; nL(series) the mean number of bound ligands.
-void delta(float L, int series);
+[[nodiscard]] QString delta(float L, int series);
 
 // Redox fractions at potential E: p(i) of species i + iMs(series).
 void rhoE(float E, int series);

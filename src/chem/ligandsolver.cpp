@@ -7,6 +7,7 @@
 
 #include "chem/davies.h"
 #include "chem/fractions.h"
+#include "chem/terms.h"
 #include "platform/numtext.h"
 #include "state/module1.h"
 
@@ -14,38 +15,17 @@ namespace chem {
 
 namespace {
 
-constexpr double kNegInf = -std::numeric_limits<double>::infinity();
-// Stand-in for the logarithm of an infinite factor; see the fraction
-// routines, whose arithmetic this file follows step for step so that the
-// solver and the plots agree on every point.
-constexpr double kHugeLog = 1e15;
-constexpr double kOverflow = 1e280;
-
-double clampLog(double v) { return std::clamp(v, -kHugeLog, kHugeLog); }
-
-// The series' complexes with their activity corrections: the constants that
-// take part and, for each complex, the cumulative product of the step
-// constants and the correction of its charge.
-struct Prepared {
-  int n = 0;     // highest species index written (the series' count)
-  int last = 0;  // highest complex with a positive constant
-  std::array<double, 7> step{};
-  std::array<double, 7> beta{};
-  std::array<double, 7> correction{};
-  double f0prime = 1;
-  double base = 1;  // denominator share of the free metal and its side reaction
-};
-
-Prepared prepare(const LigandProblem& problem) {
+// The series' complexes with their activity corrections, as the fraction
+// kernel takes them, so that the solver and the plots agree on every point.
+chem::Complexes prepare(const LigandProblem& problem) {
   const LigandSeries& s = problem.series;
-  Prepared p;
+  chem::Complexes p;
   p.n = std::clamp(s.nK, 0, 6);
   p.last = p.n;
   const int top = static_cast<int>(problem.f.size()) - 1;
   const long long zM = s.chargeM;
   const long long zL = s.chargeL;
   bool davies = s.davies;
-  double beta = 1;
   for (int i = 1; i <= p.n; ++i) {
     const double K = s.Kf[static_cast<size_t>(i - 1)];
     if (!(K > 0)) {
@@ -66,63 +46,20 @@ Prepared prepare(const LigandProblem& problem) {
             problem.f[static_cast<size_t>(std::llabs(zComplex))];
       }
     }
-    beta *= K;
-    p.step[static_cast<size_t>(i)] = K;
-    p.beta[static_cast<size_t>(i)] = beta;
-    p.correction[static_cast<size_t>(i)] = c;
+    p.set(i, K, c);
   }
-  p.f0prime = s.F0prime;
-  p.base = p.f0prime > 0 ? p.f0prime : 1.0;
+  p.base = s.F0prime > 0 ? s.F0prime : 1.0;
   return p;
 }
 
-// nL at free ligand L: the direct products while they stay in the double
-// range, otherwise the terms as logarithms relative to the largest.
-float bound(const Prepared& p, float Lfree) {
-  const double L = Lfree;
-  const int last = L > 0 ? p.last : 0;
-  std::array<double, 7> terms{};
-  terms[0] = 1.0;
-  double complexes = 0;
-  bool linear = p.base < kOverflow;
-  double power = 1.0;
-  for (int i = 1; linear && i <= last; ++i) {
-    power *= L;
-    const double term = p.beta[static_cast<size_t>(i)] * power * p.correction[static_cast<size_t>(i)];
-    if (!(term < kOverflow)) {
-      linear = false;
-      break;
-    }
-    terms[static_cast<size_t>(i)] = term;
-    complexes += term;
-  }
-  double total;
-  if (linear) {
-    total = p.base + complexes;
-  } else {
-    std::array<double, 7> logs;
-    logs.fill(kNegInf);
-    logs[0] = 0.0;
-    const double logL = clampLog(std::log10(L));
-    double logBeta = 0.0;
-    for (int i = 1; i <= last; ++i) {
-      logBeta += clampLog(std::log10(p.step[static_cast<size_t>(i)]));
-      logs[static_cast<size_t>(i)] = logBeta + i * logL + clampLog(std::log10(p.correction[static_cast<size_t>(i)]));
-    }
-    const double logBase = clampLog(std::log10(p.base));
-    double top = logBase;
-    for (int i = 1; i <= p.n; ++i) top = std::max(top, logs[static_cast<size_t>(i)]);
-    for (int i = 0; i <= p.n; ++i) terms[static_cast<size_t>(i)] = std::pow(10.0, logs[static_cast<size_t>(i)] - top);
-    double relComplexes = 0;
-    for (int i = 1; i <= p.n; ++i) relComplexes += terms[static_cast<size_t>(i)];
-    total = std::pow(10.0, logBase - top) + relComplexes;
-  }
-  double sum = 0;
-  for (int j = 0; j <= p.n; ++j) sum += j * (terms[static_cast<size_t>(j)] / total);
-  return static_cast<float>(sum);
+// nL at free ligand L.
+float bound(const chem::Complexes& p, float L) {
+  chem::Terms terms;
+  chem::complexTerms(p, L, terms);
+  return static_cast<float>(chem::meanIndex(terms, p.n));
 }
 
-double balance(const Prepared& p, const LigandSeries& s, float L) {
+double balance(const chem::Complexes& p, const LigandSeries& s, float L) {
   if (!(s.aN > 0)) return std::numeric_limits<double>::quiet_NaN();
   const float product = s.CM * bound(p, L);
   const float difference = s.CL - product;
@@ -152,7 +89,7 @@ double ligandBalance(const LigandProblem& problem, float L) {
 }
 
 LigandAnswer solveFreeLigand(const LigandProblem& problem) {
-  const Prepared p = prepare(problem);
+  const chem::Complexes p = prepare(problem);
   const LigandSeries& s = problem.series;
   LigandAnswer answer;
   answer.residual = std::fabs(balance(p, s, 1.0f));
@@ -191,12 +128,12 @@ LigandAnswer solveFreeLigand(const LigandProblem& problem) {
   return answer;
 }
 
-LigandProblem ligandProblemFromState(int series, int no) {
+LigandProblem ligandProblemFromState(int series, int no, QString& notice) {
   using namespace Module1;
   davies(series);
   // The fraction routine reports charges beyond the activity table and
   // switches the series' corrections off; once, before the scan.
-  if (iDavies(series) == 1) delta(1.0f, series);
+  if (iDavies(series) == 1) notice = delta(1.0f, series);
 
   LigandProblem problem;
   LigandSeries& s = problem.series;

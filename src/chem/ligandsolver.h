@@ -10,6 +10,7 @@
 // without windows; ligandProblemFromState() gathers the problem from the
 // shared state the way the metal-ligand window's Solve types need it.
 
+#include <QString>
 #include <array>
 
 namespace chem {
@@ -77,8 +78,8 @@ LigandAnswer solveFreeLigand(const LigandProblem& problem);
 // Series `series` of the shared state with the activity coefficients that
 // Module1::davies has just filled for it (it is called here). A series
 // whose charges are beyond the activity table has its corrections switched
-// off here, with the usual message, before the scan begins. The range
-// covers series 1..no.
-LigandProblem ligandProblemFromState(int series, int no);
+// off here, before the scan begins, and notice holds the message for the
+// user (else it is left alone). The range covers series 1..no.
+LigandProblem ligandProblemFromState(int series, int no, QString& notice);
 
 }  // namespace chem

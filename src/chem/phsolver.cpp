@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "chem/fractions.h"
+#include "chem/terms.h"
 #include "state/module1.h"
 
 namespace chem {
@@ -21,10 +22,6 @@ struct Prepared {
   double counter = 0;
   float C = 0;
 };
-
-constexpr double kHugeLog = 1e15;
-
-double clampLog(double v) { return std::clamp(v, -kHugeLog, kHugeLog); }
 
 Prepared prepare(const AcidSeries& s, const std::array<float, 11>& f) {
   Prepared p;
@@ -50,52 +47,20 @@ Prepared prepare(const AcidSeries& s, const std::array<float, 11>& f) {
   return p;
 }
 
-// Net charge per formula unit, summed as base-10 logarithms relative to the
-// largest term: the slow path for products that leave the double range.
-double netChargeScaled(const Prepared& s, double h) {
-  const double logh = std::log10(h);
-  std::array<double, 7> logs{};
-  double running = 0;
-  double top = 0;
-  for (int j = 1; j <= s.n; ++j) {
-    running = clampLog(running + clampLog(std::log10(s.step[static_cast<size_t>(j - 1)])) - logh);
-    logs[static_cast<size_t>(j)] = running;
-    top = std::max(top, running);
-  }
-  double sum = 0;
-  double weighted = 0;
-  for (int j = 0; j <= s.n; ++j) {
-    const double t = std::pow(10.0, logs[static_cast<size_t>(j)] - top);
-    sum += t;
-    weighted += t * (j - s.zH);
-  }
-  return -s.counter + weighted / sum;
-}
-
-// The species terms are products of the steps Ka/h; evaluated directly they
-// cost a few multiplications, which keeps a 20-series scan inside a few
-// milliseconds. Only when a product leaves the double range does the
-// logarithmic path take over.
-float netCharge(const Prepared& s, double h, double invh) {
-  double t = 1;
-  double sum = 1;
-  double weighted = -s.zH;
-  for (int j = 1; j <= s.n; ++j) {
-    t *= s.step[static_cast<size_t>(j - 1)] * invh;
-    sum += t;
-    weighted += t * (j - s.zH);
-  }
-  double net;
-  if (std::isfinite(sum) && std::isfinite(weighted)) net = -s.counter + weighted / sum;
-  else net = netChargeScaled(s, h);
-  return static_cast<float>(net);
+// Net charge per formula unit at [H+] = h: the species terms are the
+// products of the steps Ka/h, a few multiplications each, which keeps a
+// 20-series scan inside a few milliseconds.
+float netCharge(const Prepared& s, double invh) {
+  const double mean =
+      chem::stepMean(s.n, s.zH, [&s, invh](int j) { return s.step[static_cast<size_t>(j - 1)] * invh; });
+  return static_cast<float>(-s.counter + mean);
 }
 
 float balance(const std::vector<Prepared>& series, double Kw, float f1, float h) {
   const double hd = h;
   float R = static_cast<float>(Kw / f1 / f1 / hd - hd);
   const double invh = 1.0 / hd;
-  for (const Prepared& s : series) R = s.C * netCharge(s, hd, invh) + R;
+  for (const Prepared& s : series) R = s.C * netCharge(s, invh) + R;
   return R;
 }
 
@@ -163,7 +128,7 @@ PhAnswer solvePh(const PhProblem& problem) {
   return answer;
 }
 
-PhProblem phProblemFromState(int no, int kwSeries) {
+PhProblem phProblemFromState(int no, int kwSeries, QStringList& notices) {
   using namespace Module1;
   PhProblem problem;
   problem.Kw = Kw(kwSeries);
@@ -171,7 +136,8 @@ PhProblem phProblemFromState(int no, int kwSeries) {
   for (int i = 1; i <= count; ++i) {
     // The fraction routine reports charges beyond the activity table and
     // switches the series' corrections off; do it once, before the scan.
-    if (iDavies(i) == 1) alpha(1.0f, i);
+    if (iDavies(i) == 1)
+      if (const QString notice = alpha(1.0f, i); !notice.isEmpty()) notices << notice;
     AcidSeries s;
     s.nK = std::clamp(nK(i), 0, std::min(6, Ka.upper(0)));
     for (int j = 1; j <= s.nK; ++j) s.Ka[static_cast<size_t>(j - 1)] = Ka(j, i);

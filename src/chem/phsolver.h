@@ -7,6 +7,7 @@
 // timed without windows; phProblemFromState() gathers the problem from the
 // shared state the way the acid-base window's Solve types need it.
 
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -56,7 +57,8 @@ PhAnswer solvePh(const PhProblem& problem);
 // Series 1..no of the shared state, Kw of series kwSeries and the current
 // activity coefficients (the caller runs Module1::davies first). A series
 // whose charges are beyond the activity table has its corrections switched
-// off here, with the usual message, before the scan begins.
-PhProblem phProblemFromState(int no, int kwSeries);
+// off here, before the scan begins; the message for the user is added to
+// notices, for the caller to show.
+PhProblem phProblemFromState(int no, int kwSeries, QStringList& notices);
 
 }  // namespace chem

@@ -8,6 +8,7 @@
 #include "keep/keeplines.h"
 #include "keep/record.h"
 #include "keep/sections.h"
+#include "platform/notices.h"
 #include "platform/numtext.h"
 #include "state/module1.h"
 
@@ -96,7 +97,7 @@ void fractions(Record& out) {
 
   // The fractions at the chosen [H+], with the coefficients of series 1.
   davies(1);
-  alpha(static_cast<float>(H(1)), 1);
+  platform::showLater(alpha(static_cast<float>(H(1)), 1));
   const int n = std::clamp(nK(1), 0, std::min({Ka.upper(0), a.upper(), HA.upper(0)}));
   // The species labels as the species table draws them, so the record does
   // not depend on whether (and for which series) that table was painted.
@@ -112,8 +113,6 @@ void fractions(Record& out) {
 }
 
 }  // namespace
-
-bool isAcidBaseKind(int kind) { return kind >= 1 && kind <= 10; }
 
 void acidBaseRecord(int kind, Record& out) {
   const KeepCoefficients keepCoefficients;

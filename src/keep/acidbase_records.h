@@ -5,9 +5,6 @@ namespace keep {
 
 class Record;
 
-// True for the plot types that have an acid-base record.
-bool isAcidBaseKind(int kind);
-
 // Writes the record of an acid-base plot type: the plot title, then the
 // block of that type. The activity coefficients written for a series are
 // computed for that series; types 7 and 8 also recompute the species

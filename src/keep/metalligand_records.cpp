@@ -8,6 +8,7 @@
 #include "keep/keeplines.h"
 #include "keep/record.h"
 #include "keep/sections.h"
+#include "platform/notices.h"
 #include "platform/numtext.h"
 #include "state/module1.h"
 
@@ -143,7 +144,7 @@ void speciesSection(int i, const QString& resultLine, Record& out) {
   // The fractions with this series' own coefficients (the caller may not
   // have written its activity lines).
   davies(i);
-  delta(L(i), i);
+  platform::showLater(delta(L(i), i));
 
   out.line(QString());
   out.line(resultLine);
@@ -207,8 +208,6 @@ void fractions(Record& out) {
 }
 
 }  // namespace
-
-bool isMetalLigandKind(int kind) { return kind >= 11 && kind <= 19; }
 
 void metalLigandRecord(int kind, Record& out) {
   const KeepCoefficients keepCoefficients;

@@ -5,9 +5,6 @@ namespace keep {
 
 class Record;
 
-// True for the plot types that have a metal-ligand record.
-bool isMetalLigandKind(int kind);
-
 // Writes the record of a metal-ligand plot type: the plot title, then the
 // block of that type. Activity coefficients are written and used for the
 // series each section describes. The solve types (15-18) recompute the

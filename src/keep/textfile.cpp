@@ -3,11 +3,10 @@
 #include <exception>
 #include <optional>
 
-#include "keep/acidbase_records.h"
-#include "keep/metalligand_records.h"
 #include "keep/record.h"
 #include "platform/dialogs.h"
 #include "platform/textstream.h"
+#include "plot/families.h"
 #include "plot/output.h"
 #include "state/module1.h"
 
@@ -15,11 +14,13 @@ namespace keep {
 
 QString defaultFileName() { return plot::defaultFileBase() + QStringLiteral("_keep.txt"); }
 
-bool hasRecord(int kind) { return isAcidBaseKind(kind) || isMetalLigandKind(kind); }
+bool hasRecord(int kind) {
+  const plot::FamilyRow* family = plot::keepFamilyOf(kind);
+  return family != nullptr && family->keep != nullptr;
+}
 
 void buildRecord(int kind, Record& out) {
-  if (isAcidBaseKind(kind)) acidBaseRecord(kind, out);
-  if (isMetalLigandKind(kind)) metalLigandRecord(kind, out);
+  if (hasRecord(kind)) plot::keepFamilyOf(kind)->keep(kind, out);
 }
 
 namespace {

@@ -92,7 +92,6 @@ class Graphics {
   void startRecording();
   bool recording() const { return recording_; }
   const std::vector<DrawOp>& ops() const { return ops_; }
-  void clearOps() { ops_.clear(); }
 
   QPainter* painter() const { return painter_; }
   QFont currentFont() const;

@@ -75,9 +75,9 @@ QString activityTitle(const QString& xtitle) {
 
 }  // namespace
 
-void axes(platform::Graphics& g, const QString& xtitle, const QString& ytitle, float minx,
-          float maxx, float miny, float maxy, const QString& y2title) {
-  plot::frame::traceFrameCall("axes", xtitle, ytitle, minx, maxx, miny, maxy, y2title);
+void axes(platform::Graphics& g, const QString& xtitle, const QString& ytitle, float xFrom,
+          float xTo, float yFrom, float yTo, const QString& y2title) {
+  plot::frame::traceFrameCall("axes", xtitle, ytitle, xFrom, xTo, yFrom, yTo, y2title);
   g.setDrawingColor(kInk);
   g.setPenSize(plot::frame::framePen());
 
@@ -93,12 +93,12 @@ void axes(platform::Graphics& g, const QString& xtitle, const QString& ytitle, f
   subscript(g, title, static_cast<float>(xw(0.5f) - 0.5 * g.textWidth(title)),
             static_cast<float>(y0 + canvasheight - th * 0.25));
 
-  // An empty x range has nothing to scale: label a unit range from minx,
+  // An empty x range has nothing to scale: label a unit range from its start,
   // which is also where the Solve marker measures from.
-  if (maxx == minx) maxx = minx + 1.0f;
-  const float h = ticksPerUnit(maxx - minx);
-  const double first = platform::Round(static_cast<double>(minx) * h);
-  const double last = platform::Round(static_cast<double>(maxx) * h);
+  if (xTo == xFrom) xTo = xFrom + 1.0f;
+  const float h = ticksPerUnit(xTo - xFrom);
+  const double first = platform::Round(static_cast<double>(xFrom) * h);
+  const double last = platform::Round(static_cast<double>(xTo) * h);
   const double count = last - first;
   // Ranges that are not finite, or so wide that their tick count is not a
   // number of ticks anyone could draw, get the frame without ticks.
@@ -130,7 +130,7 @@ void axes(platform::Graphics& g, const QString& xtitle, const QString& ytitle, f
     }
   }
 
-  axes2(g, title, ytitle, static_cast<float>(first), static_cast<float>(last), miny, maxy,
+  axes2(g, title, ytitle, static_cast<float>(first), static_cast<float>(last), yFrom, yTo,
         y2title);
 
   g.setDrawingColor(kInk);

@@ -6,6 +6,7 @@
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "plot/axes_parts.h"
+#include "plot/families.h"
 #include "plot/frame.h"
 #include "state/module1.h"
 
@@ -78,7 +79,7 @@ void pAxis(platform::Graphics& g, const QString& xtitle, QString ytitle, float m
   g.setDrawingColor(kInk);
   // The metal bound to a buffer or second ligand has its own row; only the
   // metal-ligand family has such a buffer.
-  if (itype >= 11 && itype <= 19 && last >= 0 && F0prime(no) > 1) {
+  if (plot::inFamily(itype, plot::Family::MetalLigand) && last >= 0 && F0prime(no) > 1) {
     const int J = last + 1;
     subscript(g, y2title,
               static_cast<float>(right - g.textWidth(y2title + QStringLiteral("B  "))),
@@ -133,16 +134,16 @@ void logAxis(platform::Graphics& g, const QString& ytitle, float maxy) {
 
 }  // namespace
 
-void axes2(platform::Graphics& g, const QString& xtitle, const QString& ytitle, float minx,
-           float maxx, float miny, float maxy, const QString& y2title) {
-  plot::frame::traceFrameCall("axes2", xtitle, ytitle, minx, maxx, miny, maxy, y2title);
+void axes2(platform::Graphics& g, const QString& xtitle, const QString& ytitle, float xFrom,
+           float xTo, float yFrom, float yTo, const QString& y2title) {
+  plot::frame::traceFrameCall("axes2", xtitle, ytitle, xFrom, xTo, yFrom, yTo, y2title);
   const QChar kind = ytitle.isEmpty() ? QChar() : ytitle.at(0).toLower();
   if (kind == QLatin1Char('p'))
-    pAxis(g, xtitle, ytitle, minx, maxx, miny, maxy, y2title);
+    pAxis(g, xtitle, ytitle, xFrom, xTo, yFrom, yTo, y2title);
   else if (kind == QLatin1Char('l'))
-    logAxis(g, ytitle, maxy);
+    logAxis(g, ytitle, yTo);
   else
-    axes3(g, xtitle, ytitle, minx, maxx, miny, maxy, y2title);
+    axes3(g, xtitle, ytitle, xFrom, xTo, yFrom, yTo, y2title);
   plot::frame::titleAndMarker(g);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "plot/axes_parts.h"
+#include "plot/families.h"
 #include "plot/frame.h"
 #include "state/module1.h"
 
@@ -164,7 +165,7 @@ void indexedFractionAxis(platform::Graphics& g, const QString& ytitle) {
   }
   // The metal bound to a buffer or second ligand: only the metal-ligand
   // family has one.
-  if (itype >= 11 && itype <= 19 && last >= 0 && F0prime(no) > 1) {
+  if (plot::inFamily(itype, plot::Family::MetalLigand) && last >= 0 && F0prime(no) > 1) {
     g.setDrawingColor(kInk);
     const int J = last + 1;
     subscript(g, QStringLiteral(" ") + ytitle, x0,
@@ -175,8 +176,8 @@ void indexedFractionAxis(platform::Graphics& g, const QString& ytitle) {
 
 }  // namespace
 
-void axes3(platform::Graphics& g, const QString& xtitle, const QString& ytitle, float minx,
-           float maxx, float miny, float maxy, const QString& y2title) {
+void axes3(platform::Graphics& g, const QString& xtitle, const QString& ytitle, float xFrom,
+           float xTo, float yFrom, float yTo, const QString& y2title) {
   platform::TextShape shape;
   shape.fontName = g.fontName();
   shape.fontSize = g.fontSize();
@@ -184,12 +185,12 @@ void axes3(platform::Graphics& g, const QString& xtitle, const QString& ytitle, 
   shape.rotation = kUpwards;
   shape.fillColor = kInk;
 
-  plot::frame::traceFrameCall("axes3", xtitle, ytitle, minx, maxx, miny, maxy, y2title);
+  plot::frame::traceFrameCall("axes3", xtitle, ytitle, xFrom, xTo, yFrom, yTo, y2title);
 
   if (itype == 23 || itype == 24)
     precipitationTitles(g, shape, ytitle, y2title);
   else if (isRangeType(itype))
-    rangeScale(g, shape, ytitle, miny, maxy, y2title);
+    rangeScale(g, shape, ytitle, yFrom, yTo, y2title);
   else if (itype >= 21 && itype <= 40)
     speciesFractionAxis(g, shape, ytitle);
   else

@@ -24,17 +24,17 @@ void axes4(platform::Graphics& g, const QString& title, const QString& maxlabel,
   }
 
   plot::frame::setFontSize(g, textfontsize - 4.0 * pf);
-  const float d = static_cast<float>(g.textWidth(QStringLiteral(".")) * side);
+  const float dot = static_cast<float>(g.textWidth(QStringLiteral(".")) * side);
   const double small = g.textHeight();
   const QString zero = QStringLiteral("0.00");
-  if (d < 0) {
+  if (dot < 0) {
     // Inside the box: both labels end one "." width left of the edge.
-    g.drawText(zero, xw(1) + d - g.textWidth(zero), yh(1) - 0.5 * small);
-    g.drawText(maxlabel, xw(1) + d - g.textWidth(maxlabel), yh(0) + small);
+    g.drawText(zero, xw(1) + dot - g.textWidth(zero), yh(1) - 0.5 * small);
+    g.drawText(maxlabel, xw(1) + dot - g.textWidth(maxlabel), yh(0) + small);
   } else {
     // Outside: both labels end where "0.00" ends.
-    g.drawText(zero, xw(1) + d, yh(1) + 0.25 * small);
-    g.drawText(maxlabel, xw(1) + d + g.textWidth(zero) - g.textWidth(maxlabel),
+    g.drawText(zero, xw(1) + dot, yh(1) + 0.25 * small);
+    g.drawText(maxlabel, xw(1) + dot + g.textWidth(zero) - g.textWidth(maxlabel),
                yh(0) - 0.25 * small);
   }
   plot::frame::setFontSize(g, textfontsize);

@@ -6,6 +6,7 @@
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
+#include "plot/families.h"
 #include "plot/frame.h"
 #include "state/module1.h"
 
@@ -60,17 +61,8 @@ void leftFractionScale(platform::Graphics& g) {
 }
 
 int titleSlot(int type) {
-  if (type >= 1 && type <= 10) return 0;
-  if (type >= 11 && type <= 19) return 1;
-  switch (type) {
-    case 21: case 22: case 25: case 26: case 27: case 28: return 2;
-    case 31: case 32: case 35: case 37: case 38: return 3;
-    case 23: case 24: return 4;
-    case 33: case 34: case 40: return 5;
-    case 36: return 6;
-    case 39: return 7;
-    default: return -1;
-  }
+  const FamilyRow* family = familyOf(type);
+  return family != nullptr ? family->titleSlot : -1;
 }
 
 void titleAndMarker(platform::Graphics& g) {

@@ -5,7 +5,8 @@ class Graphics;
 }
 
 namespace plot {
-// Draws the plot of the current itype (1-40) with the family's renderer.
-// Families whose renderer is not part of this build draw nothing.
+// Draws the plot of the current itype with its family's renderer, as the
+// main window's paint hands the types on; a type whose renderer is not
+// built yet draws nothing.
 void drawPlot(platform::Graphics& g);
 }  // namespace plot

@@ -10,6 +10,7 @@
 #include "chem/names.h"
 #include "chem/titration.h"
 #include "platform/graphics.h"
+#include "platform/notices.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
 #include "plot/curve.h"
@@ -23,9 +24,7 @@ namespace {
 
 using platform::Graphics;
 using platform::RGB;
-using plot::boxSegmentClippedBottom;
 using plot::boxSegmentClippedRight;
-using plot::clipTitration;
 
 constexpr double kLn10 = 2.302585092994046;
 constexpr int kTopPH = 14;
@@ -111,26 +110,17 @@ void distribution(Graphics& g) {
   maxx = kTopPH;
   miny = 0;
   maxy = 1;
-  const double span = static_cast<double>(maxx) - minx;
-  const int kStart = static_cast<int>(std::trunc(minx * t));
-  const int kEnd = static_cast<int>(maxx) * t;
-  std::vector<double> prev(7, 0.0);
-  std::array<plot::Curve, plot::kSpeciesSlots> curves = plot::speciesCurves();
+  const plot::SweepAxis axis{static_cast<int>(std::trunc(minx * t)), static_cast<int>(maxx) * t, t, minx,
+                             static_cast<double>(maxx) - minx};
+  plot::SpeciesSweep sweep(axis, plot::Join::Plain);
   for (int j = 1; j <= no; ++j) {
     if (type != 5) davies(j);
-    double xPrev = 0;
-    for (int k = kStart; k <= kEnd; ++k) {
-      const double x = static_cast<double>(k) / t;
-      alpha(hydrogen(k, t), j);
-      if (k > kStart) {
-        for (int i = 0; i <= nK(j); ++i)
-          curves[i].segment(xw(static_cast<float>((xPrev - minx) / span)), yh(static_cast<float>(1 - prev[i])),
-                            xw(static_cast<float>((x - minx) / span)), yh(static_cast<float>(1 - a(i))));
-      }
-      for (int i = 0; i <= nK(j); ++i) prev[i] = a(i);
-      xPrev = x;
-    }
-    for (plot::Curve& c : curves) c.flush(g);
+    const int n = plot::lastSpecies(j);
+    sweep.series(n, [&](int k, double, double* v) {
+      platform::showLater(alpha(hydrogen(k, t), j));
+      for (int i = 0; i <= n; ++i) v[i] = 1 - a(i);
+    });
+    sweep.flush(g);
   }
 }
 
@@ -144,49 +134,36 @@ void logConcentration(Graphics& g) {
   maxx = kTopPH;
   miny = 0;
   maxy = iscale < 1 ? 9.0f : 5.0f;
-  const int kEnd = kTopPH * t;
   auto v = [](double c) { return -logC(c) / maxy; };
-  std::array<double, 7> prev{};
-  std::array<plot::Curve, plot::kSpeciesSlots> curves = plot::speciesCurves();
-  plot::Curve hLine(RGB(1, 1, 1)), ohLine(RGB(1, 1, 1));
+  plot::SpeciesSweep sweep({0, kTopPH * t, t, 0, maxx}, plot::Join::ClipBottom);
+  sweep.setExtra(0, waterLines, plot::Join::ClipBottom);  // [H+]
+  sweep.setExtra(1, waterLines, plot::Join::ClipBottom);  // [OH-]
   for (int j = 1; j <= no; ++j) {
     if (type != 6) davies(j);
     const double kw = waterConstant(j);
-    std::vector<double> best(7, -1.0), bestX(7, 0.0), bestV(7, 0.0);
-    double hPrev = 0, ohPrev = 0, xPrev = 0;
-    for (int k = 0; k <= kEnd; ++k) {
-      const double x = static_cast<double>(k) / t;
+    const int n = plot::lastSpecies(j);
+    // Where each species has its largest fraction: its label goes there.
+    std::array<double, plot::kSpeciesSlots> best, bestX{}, bestV{};
+    best.fill(-1.0);
+    sweep.series(n, [&](int k, double x, double* values) {
       const float h = hydrogen(k, t);
-      alpha(h, j);
-      std::array<double, 7> now{};
-      for (int i = 0; i <= nK(j); ++i) {
-        now[i] = v(static_cast<double>(C(j)) * a(i));
-        if (a(i) > best[i]) {
-          best[i] = a(i);
-          bestX[i] = x;
-          bestV[i] = now[i];
+      platform::showLater(alpha(h, j));
+      for (int i = 0; i <= n; ++i) {
+        values[i] = v(static_cast<double>(C(j)) * a(i));
+        if (a(i) > best[static_cast<size_t>(i)]) {
+          best[static_cast<size_t>(i)] = a(i);
+          bestX[static_cast<size_t>(i)] = x;
+          bestV[static_cast<size_t>(i)] = values[i];
         }
       }
-      const double hv = v(h), ohv = v(kw / h);
-      if (k > 0) {
-        for (int i = 0; i <= nK(j); ++i)
-          boxSegmentClippedBottom(curves[i], xPrev / maxx, prev[i], x / maxx, now[i]);
-        if (waterLines) {
-          boxSegmentClippedBottom(hLine, xPrev / maxx, hPrev, x / maxx, hv);
-          boxSegmentClippedBottom(ohLine, xPrev / maxx, ohPrev, x / maxx, ohv);
-        }
-      }
-      prev = now;
-      hPrev = hv;
-      ohPrev = ohv;
-      xPrev = x;
-    }
-    for (plot::Curve& c : curves) c.flush(g);
-    hLine.flush(g);
-    ohLine.flush(g);
-    for (int i = 0; i <= nK(j) && C(j) > 0; ++i)
-      if (bestV[i] >= 0 && bestV[i] <= 1)
-        speciesLabel(g, j, i, xw(static_cast<float>(bestX[i] / maxx)), yh(static_cast<float>(bestV[i])));
+      values[plot::SpeciesSweep::kExtra] = v(h);
+      values[plot::SpeciesSweep::kExtra + 1] = v(kw / h);
+    });
+    sweep.flush(g);
+    for (int i = 0; i <= n && C(j) > 0; ++i)
+      if (bestV[static_cast<size_t>(i)] >= 0 && bestV[static_cast<size_t>(i)] <= 1)
+        speciesLabel(g, j, i, xw(static_cast<float>(bestX[static_cast<size_t>(i)] / maxx)),
+                     yh(static_cast<float>(bestV[static_cast<size_t>(i)])));
   }
 }
 
@@ -210,11 +187,11 @@ void bufferAgainstPH(Graphics& g, QString* maxlabel) {
       double beta = h + kw / h;
       if (mixture) {
         for (int j = 1; j <= no; ++j) {
-          alpha(h, j);
+          platform::showLater(alpha(h, j));
           beta += bufferTerm(j, C(j));
         }
       } else {
-        alpha(h, c);
+        platform::showLater(alpha(h, c));
         beta += bufferTerm(c, C(c));
       }
       beta *= kLn10;
@@ -236,13 +213,11 @@ void bufferAgainstPH(Graphics& g, QString* maxlabel) {
 
 // ------------------------------------------------------------------- titration
 
-struct TitrationPointData {
-  double x;       // fraction titrated or mL
-  double pH;
-  double conc;    // analyte concentration at this point (diluted)
-  bool valid;
-  std::array<double, 7> fractions;
-  double beta;
+// A point of an acid-base titration: x the fraction titrated or mL, y the
+// pH, with the analyte's diluted concentration and the buffer capacity.
+struct TitrationPointData : plot::TitrationPoint {
+  double conc = 0;
+  double beta = 0;
 };
 
 // The amount titrated at each swept pH, from the charge balance in closed
@@ -257,14 +232,14 @@ std::vector<TitrationPointData> titrationPoints(int series, bool withWater) {
   pts.reserve(static_cast<size_t>(kEnd) + 1);
   for (int k = 0; k <= kEnd; ++k) {
     const float h = hydrogen(k, t);
-    alpha(h, series);
-    TitrationPointData p{};
-    p.pH = static_cast<double>(k) / t;
+    platform::showLater(alpha(h, series));
+    TitrationPointData p;
+    p.y = static_cast<double>(k) / t;
     const double phi = chem::fractionTitrated(nH(series), h, kw, c0, b, abSign, withWater);
     p.x = imL == 1 ? mL(series) * phi * c0 / b : phi;
     p.valid = std::isfinite(phi) && std::isfinite(p.x);
     p.conc = chem::dilutedAnalyte(c0, b, phi);
-    for (int j = 0; j <= nK(series); ++j) p.fractions[static_cast<size_t>(j)] = a(j);
+    for (int j = 0; j <= plot::lastSpecies(series); ++j) p.fractions[static_cast<size_t>(j)] = a(j);
     const double bufferConc = imL == 1 ? p.conc : c0;
     p.beta = kLn10 * (h + kw / h + bufferTerm(series, bufferConc));
     pts.push_back(std::move(p));
@@ -308,24 +283,14 @@ float titrationRange() {
 // Copies series 1 into series 1..15 at stepped concentrations: the stacked
 // family of titrations, most concentrated first.
 void stackSeries() {
-  no = 15;
-  for (int k = 1; k <= 15; ++k) {
-    if (k > 1) {
-      for (int j = 1; j <= 6; ++j) Ka(j, k) = Ka(j, 1);
-      Kw(k) = Kw(1);
-      nK(k) = nK(1);
-      chargeH(k) = chargeH(1);
-      counter(k) = counter(1);
-      ab(k) = ab(1);
-      mL(k) = mL(1);
-      iDavies(k) = iDavies(1);
-      ionicstrength(k) = ionicstrength(1);
-      Kalog(k) = Kalog(1);
-    }
-    const float conc = static_cast<float>(std::pow(10.0, 0.5 - 0.5 * (k - 1)));
-    C(k) = conc;
-    B(k) = conc;
-  }
+  plot::stackFamily(
+      15,
+      [](int k) {
+        const float conc = static_cast<float>(std::pow(10.0, 0.5 - 0.5 * (k - 1)));
+        C(k) = conc;
+        B(k) = conc;
+      },
+      Ka, Kw, nK, chargeH, counter, ab, mL, iDavies, ionicstrength, Kalog);
 }
 
 // Titration curves of types 3, 4, 9 and the right half of 10. Returns the
@@ -341,7 +306,6 @@ void titration(Graphics& g, QString* maxlabel, TitrationCache* cache = nullptr) 
 
   std::vector<std::vector<Point>> buffers;
   double largestBeta = 0;
-  std::vector<double> q(8, 0.0);
   for (int i = 1; i <= no; ++i) {
     davies(i);
     if (C(i) <= 0 || B(i) <= 0) continue;
@@ -352,45 +316,33 @@ void titration(Graphics& g, QString* maxlabel, TitrationCache* cache = nullptr) 
     std::vector<TitrationPointData> local;
     const std::vector<TitrationPointData>& pts = cachedPoints(cache, i, withWater, local);
     plot::Curve curve(colour);
-    std::array<plot::Curve, plot::kSpeciesSlots> fractionCurves = plot::speciesCurves();
+    plot::SpeciesCurves fractionCurves = plot::speciesCurves();
+    plot::TitrationDrawer drawer(range, maxy, curve);
+    // Each curve keeps its own colour: the fractions of type 4 are separate
+    // curves, not colour changes along the titration curve.
+    if (type == 4)
+      drawer.withFractions(&fractionCurves, plot::lastSpecies(i), plot::TitrationDrawer::FractionEnds::AsSwept);
     std::vector<Point> buffer;
     bool havePrev = false;
-    double xa = 0, ya = 0;
+    plot::TitrationPoint prev;
     for (const TitrationPointData& p : pts) {
       if (!p.valid) {
         havePrev = false;
         continue;
       }
-      double xb = p.x, yb = p.pH;
+      plot::TitrationPoint now = p;
       if (havePrev) {
-        double cxa = xa, cya = ya, cxb = xb, cyb = yb;
-        if (clipTitration(cxa, cya, cxb, cyb, range)) {
-          // Each curve keeps its own colour: the fractions of type 4 are
-          // separate curves, not colour changes along the titration curve.
-          curve.segment(xw(static_cast<float>(cxa / range)), yh(static_cast<float>(1 - cya / maxy)),
-                        xw(static_cast<float>(cxb / range)), yh(static_cast<float>(1 - cyb / maxy)));
-          if (type == 4) {
-            for (int j = 0; j <= nK(i); ++j)
-              fractionCurves[static_cast<size_t>(j)].segment(
-                  xw(static_cast<float>(cxa / range)), yh(static_cast<float>(1 - q[j])),
-                  xw(static_cast<float>(cxb / range)),
-                  yh(static_cast<float>(1 - p.fractions[static_cast<size_t>(j)])));
-          }
+        if (drawer.draw(prev, now)) {
           if (std::isfinite(p.beta)) {
-            buffer.push_back({cxb, p.beta, true});
+            buffer.push_back({now.x, p.beta, true});
             largestBeta = std::max(largestBeta, p.beta);
           }
         } else if (!buffer.empty() && buffer.back().valid) {
           buffer.push_back({0, 0, false});
         }
-        xa = cxb;
-        ya = cyb;
-      } else {
-        xa = xb;
-        ya = yb;
       }
+      prev = now;
       havePrev = true;
-      for (int j = 0; j <= nK(i); ++j) q[j] = p.fractions[static_cast<size_t>(j)];
     }
     curve.flush(g);
     for (plot::Curve& c : fractionCurves) c.flush(g);
@@ -427,9 +379,11 @@ void rotatedLogHalf(Graphics& g, TitrationCache* cache) {
     const double kw = waterConstant(i);
     std::vector<TitrationPointData> local;
     const std::vector<TitrationPointData>& pts = cachedPoints(cache, i, water, local);
-    std::array<plot::Curve, plot::kSpeciesSlots> curves = plot::speciesCurves();
+    const int n = plot::lastSpecies(i);
+    plot::SpeciesCurves curves = plot::speciesCurves();
     plot::Curve hLine(RGB(1, 1, 1)), ohLine(RGB(1, 1, 1));
-    std::vector<double> best(7, -1.0), bestU(7, 0.0), bestV(7, 0.0);
+    std::array<double, plot::kSpeciesSlots> best, bestU{}, bestV{};
+    best.fill(-1.0);
     const TitrationPointData* prev = nullptr;
     for (const TitrationPointData& p : pts) {
       // Only the part of the titration that the other half shows.
@@ -439,22 +393,23 @@ void rotatedLogHalf(Graphics& g, TitrationCache* cache) {
         prev = nullptr;
         continue;
       }
-      const double v = 1 - p.pH / kTopPH;
-      for (int j = 0; j <= nK(i); ++j) {
+      const double v = 1 - p.y / kTopPH;
+      for (int j = 0; j <= n; ++j) {
         const double fr = p.fractions[static_cast<size_t>(j)];
-        if (fr > best[j]) {
-          best[j] = fr;
-          bestU[j] = u(p.conc * fr);
-          bestV[j] = v;
+        if (fr > best[static_cast<size_t>(j)]) {
+          best[static_cast<size_t>(j)] = fr;
+          bestU[static_cast<size_t>(j)] = u(p.conc * fr);
+          bestV[static_cast<size_t>(j)] = v;
         }
       }
       if (prev != nullptr) {
-        const double vPrev = 1 - prev->pH / kTopPH;
-        for (int j = 0; j <= nK(i); ++j)
-          boxSegmentClippedRight(curves[j], u(prev->conc * prev->fractions[static_cast<size_t>(j)]), vPrev,
+        const double vPrev = 1 - prev->y / kTopPH;
+        for (int j = 0; j <= n; ++j)
+          boxSegmentClippedRight(curves[static_cast<size_t>(j)],
+                                 u(prev->conc * prev->fractions[static_cast<size_t>(j)]), vPrev,
                                  u(p.conc * p.fractions[static_cast<size_t>(j)]), v);
         if (water) {
-          const double h0v = std::pow(10.0, -prev->pH), h1v = std::pow(10.0, -p.pH);
+          const double h0v = std::pow(10.0, -prev->y), h1v = std::pow(10.0, -p.y);
           boxSegmentClippedRight(hLine, u(h0v), vPrev, u(h1v), v);
           boxSegmentClippedRight(ohLine, u(kw / h0v), vPrev, u(kw / h1v), v);
         }
@@ -464,9 +419,9 @@ void rotatedLogHalf(Graphics& g, TitrationCache* cache) {
     for (plot::Curve& c : curves) c.flush(g);
     hLine.flush(g);
     ohLine.flush(g);
-    for (int j = 0; j <= nK(i); ++j)
-      if (best[j] >= 0 && bestU[j] >= 0 && bestU[j] <= 1)
-        speciesLabel(g, i, j, xw(static_cast<float>(bestU[j])), yh(static_cast<float>(bestV[j])));
+    for (int j = 0; j <= n; ++j)
+      if (best[static_cast<size_t>(j)] >= 0 && bestU[static_cast<size_t>(j)] >= 0 && bestU[static_cast<size_t>(j)] <= 1)
+        speciesLabel(g, i, j, xw(static_cast<float>(bestU[static_cast<size_t>(j)])), yh(static_cast<float>(bestV[static_cast<size_t>(j)])));
   }
 }
 

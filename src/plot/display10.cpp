@@ -9,9 +9,9 @@
 #include "chem/fractions.h"
 #include "chem/metaltitration.h"
 #include "platform/graphics.h"
+#include "platform/notices.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
-#include "plot/curve.h"
 #include "plot/frame.h"
 #include "plot/sweep.h"
 #include "state/module1.h"
@@ -22,16 +22,11 @@ namespace {
 
 using platform::Graphics;
 using platform::RGB;
-using plot::boxSegment;
-using plot::boxSegmentClippedBottom;
-using plot::clipTitration;
-using plot::finite4;
 
 constexpr platform::Color kInk = RGB(1, 1, 1);
 // The titration is swept from pL 0 to pL 40: far enough that every curve
 // has reached its start (no ligand added) at any concentration in use.
 constexpr int kTitrationTopPL = 40;
-constexpr int kSpecies = plot::kSpeciesSlots;
 
 // Free ligand of sweep step k (pL = k / t), as the single-precision value
 // the fraction routine takes.
@@ -40,7 +35,7 @@ float ligand(int k, int t) { return plot::PowerSteps<kTitrationTopPL>::at(k, t);
 int stepsPerUnit() { return 4 * ires + 8; }
 
 // Highest species index of a series, kept inside the fraction work array.
-int speciesOf(int series) { return std::clamp(nK(series), 0, std::min(d.upper(), kSpecies - 1)); }
+int speciesOf(int series) { return plot::lastSpecies(series); }
 
 // Fraction of the metal bound by the buffer or second ligand, at the F0 that
 // the last fraction call left. Only meaningful when F0prime > 1.
@@ -65,43 +60,23 @@ void distribution(Graphics& g, int t) {
   const int type = itype;
   minx = iscale >= 1 ? -1.0f : 0.0f;
   maxx = pLAxisEnd(5);
-  const double span = static_cast<double>(maxx) - minx;
-  const int kStart = static_cast<int>(std::trunc(minx * t));
-  const int kEnd = static_cast<int>(std::floor(static_cast<double>(maxx) * t));
-  auto u = [span](double x) { return (x - minx) / span; };
-
-  std::array<plot::Curve, kSpecies> curves = plot::speciesCurves();
-  plot::Curve elsewhere(kInk);
-  std::array<double, kSpecies> q{};
+  const plot::SweepAxis axis{static_cast<int>(std::trunc(minx * t)),
+                             static_cast<int>(std::floor(static_cast<double>(maxx) * t)), t, minx,
+                             static_cast<double>(maxx) - minx};
+  plot::SpeciesSweep sweep(axis, plot::Join::Plain);
   for (int j = 1; j <= no; ++j) {
     // The pL solve type keeps the coefficients of series no for every series.
     if (type != 15) davies(j);
     const int n = speciesOf(j);
     const bool buffer = F0prime(j) > 1;
-    delta(ligand(kStart, t), j);
-    for (int i = 0; i <= n; ++i) q[static_cast<size_t>(i)] = d(i);
-    double sPrev = buffer ? boundElsewhere(j) : 0;
-    double xPrev = static_cast<double>(kStart) / t;
-    for (int k = kStart + 1; k <= kEnd; ++k) {
-      const double x = static_cast<double>(k) / t;
-      delta(ligand(k, t), j);
-      const double u0 = u(xPrev), u1 = u(x);
-      for (int i = 0; i <= n; ++i) {
-        const double now = d(i);
-        boxSegment(curves[static_cast<size_t>(i)], u0, 1 - q[static_cast<size_t>(i)], u1, 1 - now);
-        q[static_cast<size_t>(i)] = now;
-      }
-      if (buffer) {
-        const double s = boundElsewhere(j);
-        boxSegment(elsewhere, u0, 1 - sPrev, u1, 1 - s);
-        sPrev = s;
-      }
-      xPrev = x;
-    }
-    for (plot::Curve& c : curves) c.flush(g);
-    elsewhere.flush(g);
+    sweep.setExtra(0, buffer, plot::Join::Plain);
+    sweep.series(n, [&](int k, double, double* v) {
+      platform::showLater(delta(ligand(k, t), j));
+      for (int i = 0; i <= n; ++i) v[i] = 1 - d(i);
+      if (buffer) v[plot::SpeciesSweep::kExtra] = 1 - boundElsewhere(j);
+    });
+    sweep.flush(g);
   }
-  axes(g, QStringLiteral("pL"), symbol_delta, minx, maxx, 0, 0, QString());
 }
 
 // ------------------------------------------------------------ log concentration
@@ -112,44 +87,26 @@ void logConcentration(Graphics& g, int t) {
   maxx = pLAxisEnd(10);
   const double top = maxx;
   const double decades = maxy;
-  const int kEnd = static_cast<int>(std::floor(top * t));
   // A concentration of 0 lies on log C = 0, the top edge; a negative one
   // (a negative CM) has no logarithm and no point.
   auto v = [decades](double c) { return -static_cast<double>(Module1::log10(c)) / decades; };
 
-  std::array<plot::Curve, kSpecies> curves = plot::speciesCurves();
-  plot::Curve elsewhere(kInk);
-  std::array<double, kSpecies> q{};
+  plot::SpeciesSweep sweep({0, static_cast<int>(std::floor(top * t)), t, 0, top}, plot::Join::ClipBottom);
   for (int j = 1; j <= no; ++j) {
     if (type != 16) davies(j);
     const int n = speciesOf(j);
     const double cm = CM(j);
     const bool buffer = F0prime(j) > 1;
-    delta(1.0f, j);
-    for (int i = 0; i <= n; ++i) q[static_cast<size_t>(i)] = v(cm * d(i));
-    double sPrev = buffer ? v(cm * boundElsewhere(j)) : 0;
-    double xPrev = 0;
-    for (int k = 1; k <= kEnd; ++k) {
-      const double x = static_cast<double>(k) / t;
-      delta(ligand(k, t), j);
-      const double u0 = xPrev / top, u1 = x / top;
-      for (int i = 0; i <= n; ++i) {
-        const double w = v(cm * d(i));
-        boxSegmentClippedBottom(curves[static_cast<size_t>(i)], u0, q[static_cast<size_t>(i)], u1, w);
-        q[static_cast<size_t>(i)] = w;
-      }
-      if (buffer) {
-        // Drawn only while both ends are inside the decades shown.
-        const double s = v(cm * boundElsewhere(j));
-        if (s <= 1 && sPrev <= 1) boxSegment(elsewhere, u0, sPrev, u1, s);
-        sPrev = s;
-      }
-      xPrev = x;
-    }
-    for (plot::Curve& c : curves) c.flush(g);
-    elsewhere.flush(g);
+    // The metal held elsewhere is drawn only while both ends are inside the
+    // decades shown.
+    sweep.setExtra(0, buffer, plot::Join::WhileInside);
+    sweep.series(n, [&](int k, double, double* values) {
+      platform::showLater(delta(ligand(k, t), j));
+      for (int i = 0; i <= n; ++i) values[i] = v(cm * d(i));
+      if (buffer) values[plot::SpeciesSweep::kExtra] = v(cm * boundElsewhere(j));
+    });
+    sweep.flush(g);
   }
-  axes(g, QStringLiteral("pL"), QStringLiteral("Log C"), 0, maxx, 0, maxy, QString());
 }
 
 // ------------------------------------------------------------------- titration
@@ -157,23 +114,14 @@ void logConcentration(Graphics& g, int t) {
 // Copies series 1 into series 1..15 at concentrations from 1 mol/L down in
 // half-decade steps, metal and ligand equal in each: the stacked family.
 void stackSeries() {
-  no = 15;
-  for (int k = 1; k <= 15; ++k) {
-    if (k > 1) {
-      nK(k) = nK(1);
-      aN(k) = aN(1);
-      F0prime(k) = F0prime(1);
-      chargeM(k) = chargeM(1);
-      chargeL(k) = chargeL(1);
-      mL(k) = mL(1);
-      ionicstrength(k) = ionicstrength(1);
-      iDavies(k) = iDavies(1);
-      for (int j = 1; j <= 6; ++j) Kf(j, k) = Kf(j, 1);
-    }
-    const float conc = k == 1 ? 1.0f : static_cast<float>(std::pow(10.0, (1 - k) * 0.5));
-    CL(k) = conc;
-    CM(k) = conc;
-  }
+  plot::stackFamily(
+      15,
+      [](int k) {
+        const float conc = k == 1 ? 1.0f : static_cast<float>(std::pow(10.0, (1 - k) * 0.5));
+        CL(k) = conc;
+        CM(k) = conc;
+      },
+      nK, aN, F0prime, chargeM, chargeL, mL, ionicstrength, iDavies, Kf);
 }
 
 bool drawsCurve(int series) { return CL(series) > 0 && CM(series) > 0; }
@@ -212,7 +160,7 @@ float pMAxisTop(double phiEnd) {
     // fraction calculation left.
     const double lEnd = chem::endFreeLigand(phiEnd, nL(i), aN(i), cm, cl);
     if (!(lEnd >= 0) || !std::isfinite(lEnd)) continue;
-    delta(static_cast<float>(lEnd), i);
+    platform::showLater(delta(static_cast<float>(lEnd), i));
     const double phi = chem::ligandFractionTitrated(static_cast<float>(lEnd), nL(i), aN(i), cm, cl);
     const double lm = Module1::log10(cl * cm * d(0) / (cl + cm * phi));
     if (lm < 0 && std::isfinite(lm)) top = std::max(top, 5 * platform::Round((-lm + 2) / 5));
@@ -221,37 +169,27 @@ float pMAxisTop(double phiEnd) {
 }
 
 // One point of a titration sweep: the amount titrated (or the titrant
-// volume) and pM, with the metal's fractions at that point.
-struct Sample {
-  double x = 0;
-  double y = 0;
-  bool valid = false;
-  std::array<double, kSpecies> fractions{};
-  double elsewhere = 0;  // bound by the buffer or second ligand
-  double bound = 0;      // ligands per metal
+// volume) and pM, with the metal's fractions, the share bound by the buffer
+// or second ligand, and the ligands per metal at that point.
+struct Sample : plot::TitrationPoint {
+  double bound = 0;
 };
 
-// The titration of one series, point by point, and the drawing of its
-// segments into the curves of the plot.
+// The titration of one series, point by point.
 class TitrationSweep {
  public:
-  TitrationSweep(int series, double range, double pTop, plot::Curve& curve,
-                 std::array<plot::Curve, kSpecies>* fractions, plot::Curve* elsewhere)
+  TitrationSweep(int series, double range)
       : series_(series),
         n_(speciesOf(series)),
         cm_(CM(series)),
         cl_(CL(series)),
         an_(aN(series)),
         v0_(mL(series)),
-        buffer_(elsewhere != nullptr && F0prime(series) > 1),
-        range_(range),
-        pTop_(pTop),
-        curve_(curve),
-        fractions_(fractions),
-        elsewhere_(elsewhere) {}
+        buffer_(F0prime(series) > 1),
+        range_(range) {}
 
   Sample at(float L) const {
-    delta(L, series_);
+    platform::showLater(delta(L, series_));
     Sample s;
     const double phi = chem::ligandFractionTitrated(L, nL(series_), an_, cm_, cl_);
     s.x = imL == 1 ? chem::ligandVolume(phi, v0_, cm_, cl_) : phi;
@@ -259,33 +197,8 @@ class TitrationSweep {
     s.valid = std::isfinite(s.x) && std::isfinite(s.y);
     s.bound = nL(series_);
     for (int j = 0; j <= n_; ++j) s.fractions[static_cast<size_t>(j)] = d(j);
-    if (buffer_) s.elsewhere = boundElsewhere(series_);
+    if (buffer_) s.extra = boundElsewhere(series_);
     return s;
-  }
-
-  // The segment from a to b, drawn when one end lies strictly inside the
-  // range, an end outside moved onto the range along the segment. b's x and
-  // pM are moved with it: the next segment starts where this one ended.
-  void draw(const Sample& a, Sample& b) {
-    double xa = a.x, ya = a.y;
-    const double xaSwept = a.x, xbSwept = b.x;
-    if (!clipTitration(xa, ya, b.x, b.y, range_) || !finite4(xa, ya, b.x, b.y)) return;
-    const double u0 = xa / range_, u1 = b.x / range_;
-    boxSegment(curve_, u0, 1 - ya / pTop_, u1, 1 - b.y / pTop_);
-    if (fractions_ == nullptr) return;
-    // An end moved onto the edge of the range takes the fractions of that
-    // point of the segment, as pM does, not those of a point off the plot.
-    const double span = xbSwept - xaSwept;
-    const double sa = span != 0 ? (xa - xaSwept) / span : 0;
-    const double sb = span != 0 ? (b.x - xaSwept) / span : 1;
-    // The fractions use the full height of the box, whatever pM shows.
-    auto line = [&](plot::Curve& c, double from, double to) {
-      boxSegment(c, u0, 1 - (from + (to - from) * sa), u1, 1 - (from + (to - from) * sb));
-    };
-    for (int j = 0; j <= n_; ++j)
-      line((*fractions_)[static_cast<size_t>(j)], a.fractions[static_cast<size_t>(j)],
-           b.fractions[static_cast<size_t>(j)]);
-    if (buffer_) line(*elsewhere_, a.elsewhere, b.elsewhere);
   }
 
   // True when the titration has reached its start for all that can be
@@ -299,44 +212,15 @@ class TitrationSweep {
     return s.x * pixelsPerUnit < 1e-3 && s.bound < 1e-7 && cm_ * phi / cl_ < 1e-7;
   }
 
-  // The curve comes from the right edge: just past the pole at L = aN * CL
-  // the amount titrated is unbounded, but the sweep's steps are too coarse
-  // to land between the pole and the edge of the range. Between the last
-  // point without a value and the first one inside, find where the curve
-  // crosses the edge and draw from there.
-  void enter(float beyond, float inside, Sample& first) {
-    double lo = beyond, hi = inside;  // free ligand: lo is nearer the pole
-    Sample outer, inner;
-    for (int iter = 0; iter < 64; ++iter) {
-      const float mid = static_cast<float>(std::sqrt(lo * hi));
-      if (mid == static_cast<float>(lo) || mid == static_cast<float>(hi)) break;
-      Sample s = at(mid);
-      if (s.valid && s.x > 0 && s.x < range_) {
-        hi = mid;
-        inner = s;
-      } else {
-        lo = mid;
-        if (s.valid && s.x >= range_) outer = s;
-      }
-    }
-    if (!outer.valid) return;
-    if (inner.valid) {
-      draw(outer, inner);
-      draw(inner, first);
-    } else {
-      draw(outer, first);
-    }
-  }
+  int species() const { return n_; }
+  bool buffer() const { return buffer_; }
 
  private:
   int series_;
   int n_;
   double cm_, cl_, an_, v0_;
   bool buffer_;
-  double range_, pTop_;
-  plot::Curve& curve_;
-  std::array<plot::Curve, kSpecies>* fractions_;
-  plot::Curve* elsewhere_;
+  double range_;
 };
 
 void titration(Graphics& g, int t) {
@@ -357,7 +241,7 @@ void titration(Graphics& g, int t) {
   const double pTop = maxy;
   const int kEnd = kTitrationTopPL * t;
   plot::Curve curve;
-  std::array<plot::Curve, kSpecies> fractions = plot::speciesCurves();
+  plot::SpeciesCurves fractions = plot::speciesCurves();
   plot::Curve elsewhere(kInk);
   // The sweep starts from (0, 0); the fractions there are those the last
   // step of the previous series left.
@@ -373,8 +257,11 @@ void titration(Graphics& g, int t) {
     if (type == 19) {
       plot::stackKey(g, CL(i), colour, i);
     }
-    TitrationSweep sweep(i, range, pTop, curve, type == 14 ? &fractions : nullptr,
-                         type == 14 ? &elsewhere : nullptr);
+    TitrationSweep sweep(i, range);
+    plot::TitrationDrawer drawer(range, pTop, curve);
+    if (type == 14)
+      drawer.withFractions(&fractions, sweep.species(), plot::TitrationDrawer::FractionEnds::AsDrawn,
+                           sweep.buffer() ? &elsewhere : nullptr);
     prev.x = 0;
     prev.y = 0;
     prev.valid = true;
@@ -383,16 +270,16 @@ void titration(Graphics& g, int t) {
       // Points without a value (at or before the pole, no ligand in binding
       // form) break the curve.
       if (now.valid && prev.valid) {
-        sweep.draw(prev, now);
+        drawer.draw(prev, now);
       } else if (now.valid && k > 0 && now.x > 0 && now.x < range) {
-        sweep.enter(ligand(k - 1, t), ligand(k, t), now);
+        drawer.enter(ligand(k - 1, t), ligand(k, t), now, [&sweep](float L) { return sweep.at(L); });
       }
       prev = now;
       if (k < kEnd && sweep.settled(prev)) {
         // Nothing moves by a visible amount from here on: go straight to the
         // end of the sweep, whose fractions the series keeps.
         Sample end = sweep.at(ligand(kEnd, t));
-        if (end.valid) sweep.draw(prev, end);
+        if (end.valid) drawer.draw(prev, end);
         prev = end;
         break;
       }
@@ -401,10 +288,7 @@ void titration(Graphics& g, int t) {
     for (plot::Curve& c : fractions) c.flush(g);
     elsewhere.flush(g);
   }
-
   g.setFontSize(textfontsize);
-  axes(g, imL == 1 ? QStringLiteral("mL") : symbol_phi, QStringLiteral("pM"), 0, maxx, 0, maxy,
-       symbol_delta);
 }
 
 }  // namespace
@@ -426,16 +310,20 @@ void display10(Graphics& g) {
     case 15:
     case 17:
       distribution(g, t);
+      axes(g, QStringLiteral("pL"), symbol_delta, minx, maxx, 0, 0, QString());
       break;
     case 12:
     case 16:
     case 18:
       logConcentration(g, t);
+      axes(g, QStringLiteral("pL"), QStringLiteral("Log C"), 0, maxx, 0, maxy, QString());
       break;
     case 13:
     case 14:
     case 19:
       titration(g, t);
+      axes(g, imL == 1 ? QStringLiteral("mL") : symbol_phi, QStringLiteral("pM"), 0, maxx, 0, maxy,
+           symbol_delta);
       break;
     default:
       break;

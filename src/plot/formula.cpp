@@ -75,25 +75,25 @@ void label(platform::Graphics& g, const QString& name1, int count1, const QStrin
 
   // One caption: prefix and first letter, the second letter 3 pixels lower,
   // then the rest with the row number, which subscript lowers.
-  auto caption = [&](const QString& name, const QString& number, int row) {
+  auto caption = [&](const QString& text, const QString& number, int row) {
     const float y = static_cast<float>(T + 35 * row);
-    const QString head = prefix + name.left(1);
+    const QString head = prefix + text.left(1);
     subscript(g, head, 15, y);
-    subscript(g, name.mid(1, 1), static_cast<float>(15 + g.textWidth(head)), y + 3);
-    subscript(g, name.mid(2) + number,
-              static_cast<float>(15 + g.textWidth(prefix + name.left(2))), y);
+    subscript(g, text.mid(1, 1), static_cast<float>(15 + g.textWidth(head)), y + 3);
+    subscript(g, text.mid(2) + number,
+              static_cast<float>(15 + g.textWidth(prefix + text.left(2))), y);
   };
   // A set of count rows from firstRow on: one bold caption without a number
   // when count is 1, else numbered captions 1..count.
-  auto captions = [&](const QString& name, int count, int firstRow) {
-    if (name.isEmpty()) return;
+  auto captions = [&](const QString& text, int count, int firstRow) {
+    if (text.isEmpty()) return;
     if (count == 1) {
       g.setBold(true);
-      caption(name, QString(), firstRow);
+      caption(text, QString(), firstRow);
       g.setBold(wasBold);
       return;
     }
-    for (int k = 1; k <= count; ++k) caption(name, platform::Str(k), firstRow + k - 1);
+    for (int k = 1; k <= count; ++k) caption(text, platform::Str(k), firstRow + k - 1);
   };
 
   captions(name1, count1, 1);

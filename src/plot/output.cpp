@@ -18,16 +18,22 @@
 #include "platform/graphics.h"
 #include "platform/pngwriter.h"
 #include "platform/system.h"
-#include "plot/display.h"
-#include "plot/display10.h"
+#include "plot/families.h"
 #include "plot/frame.h"
 #include "plot/metrics.h"
-#include "shell/commands.h"
-#include "shell/resources.h"
-#include "shell/window1.h"
 #include "state/module1.h"
 
 namespace {
+
+plot::MainWindowLink& mainWindow() {
+  static plot::MainWindowLink link;
+  return link;
+}
+
+// Canvas metrics from the main window's canvas at the current scale.
+void screenMetrics() {
+  if (mainWindow().screenMetrics) mainWindow().screenMetrics();
+}
 
 // The drawing scale of printing and export: the preference, or one half
 // for its setting 0.
@@ -51,8 +57,8 @@ class ScreenStateGuard {
     Module1::symbol_delta = delta_;
     Module1::symbol_phi = phi_;
     Module1::pf = 1.0f;
-    Module1::screen();
-    Window1::instance()->Refresh();
+    screenMetrics();
+    if (mainWindow().refresh) mainWindow().refresh();
   }
 
  private:
@@ -65,7 +71,7 @@ class ScreenStateGuard {
 void setExportMetrics() {
   using namespace Module1;
   pf = outputScale();
-  Module1::screen();
+  screenMetrics();
   const int width = static_cast<int>(std::trunc(static_cast<double>(pf) * canvaswidth));
   const int height = static_cast<int>(std::trunc(static_cast<double>(pf) * canvasheight));
   plot::setCanvasMetrics(width, height);
@@ -95,7 +101,7 @@ void drawExportStamp(platform::Graphics& g, const QString& when) {
 // The printed page has room below the plot box: the stamp goes one border
 // and one text line under it.
 void drawPrintStamp(platform::Graphics& g, const QString& when) {
-  if (Module1::istamp != 1 || Module1::itype > 40) return;
+  if (Module1::istamp != 1) return;
   const QString text = stampText(when);
   const double y = static_cast<double>(Module1::yh(1.0f)) + Module1::bord + g.textHeight();
   Module1::subscript(g, text, stampX(g, text), static_cast<float>(y));
@@ -130,7 +136,8 @@ bool writeWhole(const QString& path, const std::function<bool(QIODevice&, QStrin
 // A Definitions picture on a printed page: as large as the page allows,
 // its proportions kept, centred across the page.
 void drawDefinitionOnPage(platform::Graphics& g, int width, int height) {
-  const QImage picture = shell::definitionPicture(Module1::itype);
+  if (!mainWindow().definitionPicture) return;
+  const QImage picture = mainWindow().definitionPicture(Module1::itype);
   if (picture.isNull()) return;
   const QSizeF size = picture.deviceIndependentSize();
   if (size.isEmpty()) return;
@@ -143,19 +150,14 @@ void drawDefinitionOnPage(platform::Graphics& g, int width, int height) {
 
 namespace plot {
 
+void setMainWindowLink(MainWindowLink link) { mainWindow() = std::move(link); }
+
 void drawForOutput(platform::Graphics& g) {
-  using namespace Module1;
-  g.setFontSize(textfontsize);
+  g.setFontSize(Module1::textfontsize);
   g.setDrawingColor(platform::RGB(1, 1, 1));
-  const int t = itype;
-  if (t >= 1 && t <= 10) {
-    display(g);
-  } else if (t >= 11 && t <= 19) {
-    display10(g);
-  }
-  // Types 20-29 (master ion, precipitation) and 30-40
-  // (redox, Frost, voltammetry, Pourbaix) are drawn here by their families'
-  // renderers; a type without one leaves the page blank.
+  // A type whose family's renderer is not built yet leaves the page blank.
+  const DrawRow row = outputDrawing(Module1::itype);
+  if (row.what == Drawing::Plot && row.renderer != nullptr) row.renderer(g);
 }
 
 QString defaultFileBase() {
@@ -274,7 +276,7 @@ bool printPage(QPrinter& printer) {
   // A plot on a portrait page takes its upper half.
   plot::setCanvasMetrics(width, height > width ? height / 2 : height);
   platform::Graphics g(&painter, canvaswidth, canvasheight);
-  if (itype > 40) {
+  if (outputDrawing(itype).what == Drawing::Picture) {
     drawDefinitionOnPage(g, width, height);
   } else {
     drawForOutput(g);

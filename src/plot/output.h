@@ -1,7 +1,9 @@
 #pragma once
 // Printing and PNG/PDF export of the current plot.
 
+#include <QImage>
 #include <QString>
+#include <functional>
 
 class QPageLayout;
 class QPrinter;
@@ -17,8 +19,20 @@ void saveplotpdf();
 }  // namespace Module1
 
 namespace plot {
-// Draws the current plot for a printed page or an export, choosing the
-// renderer by itype (Definitions pictures are the printer's own case).
+
+// What printing and the exports need of the main window, which lives above
+// this layer: the shell supplies it at start-up. Without it they draw at
+// the canvas metrics they find and repaint nothing afterwards.
+struct MainWindowLink {
+  std::function<void()> screenMetrics;            // canvas metrics from the main window (Module1::screen)
+  std::function<void()> refresh;                  // repaint the main window, later
+  std::function<QImage(int)> definitionPicture;   // the picture of a Definitions type
+};
+void setMainWindowLink(MainWindowLink link);
+
+// Draws the current plot for a printed page or an export with the
+// renderer the family table names for the type (Definitions pictures are
+// the printer's own case).
 void drawForOutput(platform::Graphics& g);
 // Default base name of an exported or kept file: the family's note with
 // path separators, control characters and a leading ":" removed, or "Tarvo".

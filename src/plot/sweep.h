@@ -1,9 +1,11 @@
 #pragma once
-// What the curve renderers share: the powers of ten of a sweep, segments
-// given in plot-box fractions and their clipping at the box, the titration
-// segment rule, the species curves and the key of the stacked titration
-// family, and a guard that restores globals when a drawing ends.
+// The building blocks the curve renderers are made of: the powers of ten
+// of a sweep, segments given in plot-box fractions and their clipping at
+// the box, the species sweep against a p-axis, the titration-curve drawer,
+// the stacked titration family with its key, and a guard that restores
+// globals when a drawing ends.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -12,6 +14,8 @@
 #include "platform/color.h"
 #include "plot/curve.h"
 #include "plot/frame.h"
+#include "state/checked_array.h"
+#include "state/module1.h"
 
 namespace platform {
 class Graphics;
@@ -140,9 +144,211 @@ inline bool clipTitration(double& xa, double& ya, double& xb, double& yb, double
 // Species slots of one series: the fully protonated acid and its six
 // deprotonated forms, or the free metal and up to six complexes.
 constexpr int kSpeciesSlots = 7;
+using SpeciesCurves = std::array<Curve, kSpeciesSlots>;
 
 // One empty curve for each species slot, each in the colour of its slot.
-std::array<Curve, kSpeciesSlots> speciesCurves();
+SpeciesCurves speciesCurves();
+
+// The highest species index of a series that its curves can show.
+inline int lastSpecies(int series) { return std::clamp(Module1::nK(series), 0, kSpeciesSlots - 1); }
+
+// ------------------------------------------------------------ species sweep
+
+// How a curve of a species sweep joins the values of two steps (given as
+// box fractions down the box, 0 at the top edge, 1 at the bottom edge).
+enum class Join {
+  Plain,       // the whole segment: fractions, which stay inside the box
+  ClipBottom,  // cut where it leaves the box through the bottom edge
+  WhileInside  // drawn only while neither end lies below the bottom edge
+};
+
+inline void join(Curve& c, Join how, double u0, double v0, double u1, double v1) {
+  switch (how) {
+    case Join::Plain:
+      boxSegment(c, u0, v0, u1, v1);
+      break;
+    case Join::ClipBottom:
+      boxSegmentClippedBottom(c, u0, v0, u1, v1);
+      break;
+    case Join::WhileInside:
+      if (v1 <= 1 && v0 <= 1) boxSegment(c, u0, v0, u1, v1);
+      break;
+  }
+}
+
+// The p-axis of a sweep: steps first..last, perUnit of them per unit; step
+// k lies at x = k / perUnit, which is the box fraction (x - from) / span
+// across.
+struct SweepAxis {
+  int first = 0;
+  int last = 0;
+  int perUnit = 1;
+  double from = 0;
+  double span = 1;
+};
+
+// Every species of every series against a p-axis (fractions, or log
+// concentrations): a curve for each species slot, in the slot's colour, and up
+// to two more curves in ink (the water lines, the metal held by a buffer).
+// The renderer computes the values of each step; the sweep joins them.
+class SpeciesSweep {
+ public:
+  static constexpr int kExtras = 2;
+  // Where a step's values go: species i at v[i], extra curve e at v[kExtra + e].
+  static constexpr int kExtra = kSpeciesSlots;
+  static constexpr int kValues = kSpeciesSlots + kExtras;
+
+  SpeciesSweep(const SweepAxis& axis, Join species) : axis_(axis), speciesJoin_(species), species_(speciesCurves()) {}
+
+  // Turns extra curve e (0 or 1) on or off for the series that follow.
+  void setExtra(int e, bool on, Join how) {
+    extraOn_[static_cast<size_t>(e)] = on;
+    extraJoin_[static_cast<size_t>(e)] = how;
+  }
+
+  // Sweeps one series with species 0..n: values(k, x, v) computes step k at
+  // x and writes its box fractions into v. From the second step on, each
+  // curve takes the segment from its value at the step before.
+  template <class Values>
+  void series(int n, Values values) {
+    std::array<double, kValues> before{}, now{};
+    double uBefore = 0;
+    for (int k = axis_.first; k <= axis_.last; ++k) {
+      const double x = static_cast<double>(k) / axis_.perUnit;
+      values(k, x, now.data());
+      const double u = (x - axis_.from) / axis_.span;
+      if (k > axis_.first) {
+        for (int i = 0; i <= n; ++i)
+          join(species_[static_cast<size_t>(i)], speciesJoin_, uBefore, before[static_cast<size_t>(i)], u,
+               now[static_cast<size_t>(i)]);
+        for (int e = 0; e < kExtras; ++e)
+          if (extraOn_[static_cast<size_t>(e)])
+            join(extras_[static_cast<size_t>(e)], extraJoin_[static_cast<size_t>(e)], uBefore,
+                 before[static_cast<size_t>(kExtra + e)], u, now[static_cast<size_t>(kExtra + e)]);
+      }
+      before = now;
+      uBefore = u;
+    }
+  }
+
+  // Draws what the series left, species first, and empties the curves.
+  void flush(platform::Graphics& g);
+
+ private:
+  SweepAxis axis_;
+  Join speciesJoin_;
+  SpeciesCurves species_;
+  std::array<Curve, kExtras> extras_{Curve(platform::Color{1, 1, 1}), Curve(platform::Color{1, 1, 1})};
+  std::array<bool, kExtras> extraOn_{};
+  std::array<Join, kExtras> extraJoin_{Join::Plain, Join::Plain};
+};
+
+// ------------------------------------------------------------ titration drawer
+
+// One point of a titration sweep: the amount titrated (or the titrant
+// volume) x, the p value y, and the species fractions there; extra is the
+// share of a further curve drawn with the fractions (the metal held by a
+// buffer).
+struct TitrationPoint {
+  double x = 0;
+  double y = 0;
+  bool valid = false;
+  std::array<double, kSpeciesSlots> fractions{};
+  double extra = 0;
+};
+
+// The curve of one titration: the segment between two points is drawn when
+// one end lies strictly inside (0, range), an end outside moved along the
+// segment onto the range; y runs 0..yTop up the box. The curve keeps the
+// colour it was given over its whole length. The species fractions, when
+// drawn, are separate curves over the same x on the box's full height.
+class TitrationDrawer {
+ public:
+  // What the fractions take at an end moved onto the range: the values of
+  // the swept point, or those of the point of the segment it was moved to.
+  enum class FractionEnds { AsSwept, AsDrawn };
+
+  TitrationDrawer(double range, double yTop, Curve& curve) : range_(range), yTop_(yTop), curve_(curve) {}
+
+  // Draws the fractions of species 0..n into curves with the titration,
+  // and the extra share into extra when it is not null.
+  void withFractions(SpeciesCurves* curves, int n, FractionEnds ends, Curve* extra = nullptr) {
+    fractions_ = curves;
+    n_ = n;
+    ends_ = ends;
+    extra_ = extra;
+  }
+
+  // The segment from a to b. b's x and y are moved onto the range with it,
+  // so that the next segment starts where this one ended. False when
+  // nothing was drawn.
+  bool draw(const TitrationPoint& a, TitrationPoint& b);
+
+  // The curve comes in from the right edge past a pole of the amount
+  // titrated, where the sweep's steps are too coarse to land between the
+  // pole and the edge. Between the sweep parameter `beyond` (no value, or
+  // beyond the range) and `inside` (the first point inside, `first`), it
+  // bisects on a log scale with at(parameter) for where the curve crosses
+  // the edge, and draws from there.
+  template <class At>
+  void enter(float beyond, float inside, TitrationPoint& first, At at) {
+    double lo = beyond, hi = inside;  // lo is nearer the pole
+    decltype(at(beyond)) outer, inner;
+    for (int iter = 0; iter < 64; ++iter) {
+      const float mid = static_cast<float>(std::sqrt(lo * hi));
+      if (mid == static_cast<float>(lo) || mid == static_cast<float>(hi)) break;
+      auto s = at(mid);
+      if (s.valid && s.x > 0 && s.x < range_) {
+        hi = mid;
+        inner = s;
+      } else {
+        lo = mid;
+        if (s.valid && s.x >= range_) outer = s;
+      }
+    }
+    if (!outer.valid) return;
+    if (inner.valid) {
+      draw(outer, inner);
+      draw(inner, first);
+    } else {
+      draw(outer, first);
+    }
+  }
+
+ private:
+  double range_;
+  double yTop_;
+  Curve& curve_;
+  SpeciesCurves* fractions_ = nullptr;
+  int n_ = -1;
+  FractionEnds ends_ = FractionEnds::AsSwept;
+  Curve* extra_ = nullptr;
+};
+
+// ------------------------------------------------------------ stacked family
+
+namespace detail {
+template <typename T>
+void copyFirstSeries(state::Array1<T>& values, int to) {
+  values(to) = values(1);
+}
+template <typename T>
+void copyFirstSeries(state::Array2<T>& values, int to) {
+  for (int j = 1; j <= values.upper(0); ++j) values(j, to) = values(j, 1);
+}
+}  // namespace detail
+
+// The stacked titration family: no = count, series 2..count become copies
+// of series 1 in the arrays given (of a table, rows 1 and up), and
+// concentration(k) gives each series k its concentration.
+template <class Concentration, class... Arrays>
+void stackFamily(int count, Concentration concentration, Arrays&... arrays) {
+  Module1::no = count;
+  for (int k = 1; k <= count; ++k) {
+    if (k > 1) (detail::copyFirstSeries(arrays, k), ...);
+    concentration(k);
+  }
+}
 
 // Key line `row` of the stacked titration family: the series' concentration
 // in its colour, right-aligned at the box's right edge, `row` text lines

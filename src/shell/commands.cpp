@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
+#include "plot/families.h"
 #include "plot/metrics.h"
 #include "shell/dialog.h"
 #include "shell/menus.h"
@@ -50,11 +51,8 @@ const char* const kFirstChoose = "First use Plot or Solve menu to select type.";
 // solve types draw one series only.
 void refreshInputWindow(bool forOverlay) {
   const int t = Module1::itype;
-  if (forOverlay) {
-    const bool served = (t >= 1 && t <= 10) || (t >= 11 && t <= 18) || t == 21 || t == 22 ||
-                        t == 23 || t == 26 || (t >= 31 && t <= 39 && t != 40);
-    if (!served) return;
-  }
+  const plot::FamilyRow* family = plot::familyOf(t);
+  if (forOverlay && (family == nullptr || !family->overlayRepaint.contains(t))) return;
   DialogKind kind;
   if (!inputWindowFor(t, &kind)) return;
   if (Dialog* d = dialogFor(kind)) d->Refresh();
@@ -91,15 +89,9 @@ Dialog* dialogFor(DialogKind kind) {
 }
 
 bool inputWindowFor(int t, DialogKind* kind) {
-  if (t >= 1 && t <= 10) *kind = DialogKind::Ka;
-  else if (t >= 11 && t <= 19) *kind = DialogKind::Kf;
-  else if (t == 21 || t == 22 || (t >= 25 && t <= 28)) *kind = DialogKind::K;
-  else if (t == 23 || t == 24) *kind = DialogKind::Ks;
-  else if (t == 31 || t == 32 || t == 35 || t == 37 || t == 38) *kind = DialogKind::E;
-  else if (t == 33 || t == 34 || t == 40) *kind = DialogKind::R;
-  else if (t == 36) *kind = DialogKind::Cyclic;
-  else if (t == 39) *kind = DialogKind::P;
-  else return false;
+  const plot::FamilyRow* family = plot::familyOf(t);
+  if (family == nullptr || !family->inputWindow) return false;
+  *kind = *family->inputWindow;
   return true;
 }
 
@@ -175,7 +167,8 @@ void overlay() {
   Module1::ab(n) = Module1::ab(n - 1);
   Module1::ior(n) = Module1::ior(n - 1);
   const int t = Module1::itype;
-  if (t == 5 || t == 6 || t == 15 || t == 16 || t == 25 || t == 26) {
+  const plot::FamilyRow* family = plot::familyOf(t);
+  if (family != nullptr && family->sharesActivity.contains(t)) {
     Module1::iDavies(n) = Module1::iDavies(Module1::no2);
     Module1::ionicstrength(n) = Module1::ionicstrength(Module1::no2);
   }
@@ -262,38 +255,13 @@ void closewindows() {
   using shell::Dialog;
   using shell::DialogKind;
   doprocess = false;
-  struct Entry {
-    DialogKind kind;
-    bool* flag;
-    const char* menuMark;  // option item whose mark goes with the window
-  };
-  const Entry entries[] = {
-      {DialogKind::Ka, &windowKaisopen, nullptr},
-      {DialogKind::Kf, &windowKfisopen, nullptr},
-      {DialogKind::BufferKf, &windowBufferKfisopen, nullptr},
-      {DialogKind::Alpha, &windowAlphaisopen, nullptr},
-      {DialogKind::K, &windowKisopen, nullptr},
-      {DialogKind::Ks, &windowKsisopen, nullptr},
-      {DialogKind::Fraction, &windowFractionisopen, nullptr},
-      {DialogKind::E, &windowEisopen, nullptr},
-      {DialogKind::R, &windowRisopen, nullptr},
-      {DialogKind::P, &windowPisopen, nullptr},
-      {DialogKind::Cyclic, &windowCyclicisopen, nullptr},
-      {DialogKind::EData, &WindowEDataisopen, nullptr},
-      {DialogKind::Title, &windowTitleisopen, nullptr},
-      {DialogKind::Indicator, &windowIndicatorisopen, "OptionIndicatorRange"},
-      {DialogKind::Davies, &windowDaviesisopen, "OptionDavies"},
-      {DialogKind::BaseSaturation, &windowBaseSaturationisopen, "OptionBaseSaturation"},
-      {DialogKind::Preferences, &windowPreferencesisopen, "OptionPreferences"},
-      {DialogKind::Color, &windowColorisopen, nullptr},
-  };
-  for (const Entry& e : entries) {
-    if (*e.flag) {
-      if (Dialog* d = Dialog::live(e.kind)) d->Close();
-      else *e.flag = false;  // a flag without a window: nothing to close
+  for (const plot::WindowRow& e : plot::familyWindows()) {
+    if (*e.openFlag) {
+      if (Dialog* w = Dialog::live(e.kind)) w->Close();
+      else *e.openFlag = false;  // a flag without a window: nothing to close
     }
-    if (e.menuMark != nullptr)
-      if (QAction* a = shell::menuItem(QString::fromLatin1(e.menuMark))) a->setChecked(false);
+    if (e.optionItem != nullptr)
+      if (QAction* item = shell::menuItem(QString::fromLatin1(e.optionItem))) item->setChecked(false);
   }
   doprocess = true;
   shell::updateMenuEnabling();
@@ -301,9 +269,9 @@ void closewindows() {
 
 void clearmenucheck(QAction* item, bool mark) {
   for (const shell::TypeItem& t : shell::typeItems())
-    if (QAction* a = shell::menuItem(QString::fromLatin1(t.name))) a->setChecked(false);
+    if (QAction* action = shell::menuItem(QString::fromLatin1(t.name))) action->setChecked(false);
   for (const char* n : {"OptionTitle", "OptionIndicatorRange", "OptionDavies", "OptionBaseSaturation"})
-    if (QAction* a = shell::menuItem(QString::fromLatin1(n))) a->setChecked(false);
+    if (QAction* action = shell::menuItem(QString::fromLatin1(n))) action->setChecked(false);
   if (item != nullptr) item->setChecked(!mark);
   iscale = 0;
 }

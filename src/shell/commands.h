@@ -4,11 +4,13 @@
 #include <QString>
 #include <functional>
 
+#include "plot/families.h"
+
 class QAction;
 
 namespace shell {
 struct TypeItem;
-enum class DialogKind;
+using DialogKind = plot::WindowKind;
 class Dialog;
 
 // The class accessor of a window family, registered by the family's code:

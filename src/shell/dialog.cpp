@@ -44,6 +44,7 @@ Dialog* Dialog::live(DialogKind kind) {
 }
 
 void Dialog::open() {
+  if (openFlag_ != nullptr) *openFlag_ = true;
   opening();
   show();
 }

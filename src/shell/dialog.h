@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPointer>
 
+#include "plot/families.h"
 #include "shell/placement.h"
 
 namespace platform {
@@ -16,11 +17,8 @@ class Graphics;
 
 namespace shell {
 
-enum class DialogKind {
-  Ka, Kf, BufferKf, Alpha, K, Ks, Fraction, E, R, P, Cyclic, EData,
-  Title, Indicator, Davies, BaseSaturation, Preferences, Color,
-  Message, Intro, Download,
-};
+// The kinds of the program's windows, as the family table names them.
+using DialogKind = plot::WindowKind;
 
 class Dialog : public QDialog {
   Q_OBJECT
@@ -48,7 +46,8 @@ class Dialog : public QDialog {
   // Closes through the same path as the close box.
   void Close();
 
-  // Runs the opening and shows the window; called once by the accessor.
+  // Sets the open flag, runs the opening and shows the window; called once
+  // by the accessor.
   void open();
 
  protected:

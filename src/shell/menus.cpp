@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <map>
 
+#include "plot/families.h"
 #include "shell/commands.h"
 #include "shell/plottypes.h"
 #include "state/module1.h"
@@ -36,28 +37,19 @@ QAction* addItem(QMenu* menu, const QString& name, const QString& text, const QS
 }
 
 bool anyDialogOpen() {
-  using namespace Module1;
-  return windowKaisopen || windowKfisopen || windowAlphaisopen || windowBufferKfisopen ||
-         windowKisopen || windowKsisopen || windowFractionisopen || windowEisopen ||
-         windowRisopen || windowPisopen || windowCyclicisopen || WindowEDataisopen ||
-         windowBaseSaturationisopen || windowTitleisopen || windowIndicatorisopen ||
-         windowDaviesisopen || windowPreferencesisopen || windowColorisopen ||
-         windowMessageisopen;
+  for (const plot::WindowRow& w : plot::familyWindows())
+    if (*w.openFlag) return true;
+  return Module1::windowMessageisopen;
 }
 
 bool overlayEnabledFor(int t) {
-  return (t >= 1 && t <= 8) || t == 10 || (t >= 11 && t <= 14) || t == 21 || t == 22 ||
-         t == 23 || t == 26 || (t >= 31 && t <= 36) || t == 39;
+  const plot::FamilyRow* family = plot::familyOf(t);
+  return family != nullptr && family->overlay.contains(t);
 }
 
 bool indicatorEnabledFor(int t) {
-  switch (t) {
-    case 3: case 4: case 9: case 10: case 13: case 14: case 19:
-    case 23: case 24: case 33: case 34: case 40:
-      return true;
-    default:
-      return false;
-  }
+  const plot::FamilyRow* family = plot::familyOf(t);
+  return family != nullptr && family->indicator.contains(t);
 }
 
 void setEnabled(const char* name, bool on) {
@@ -78,9 +70,9 @@ void setOutputCommandsAvailable(bool available) {
 
 void updateMenuEnabling() {
   const int t = Module1::itype;
-  setEnabled("FileSavepng", g_outputAvailable && t >= 1 && t <= 40);
-  setEnabled("FileSavepdf", g_outputAvailable && t >= 1 && t <= 40);
-  setEnabled("FilePrint", g_outputAvailable && t >= 1 && t <= 54);
+  setEnabled("FileSavepng", g_outputAvailable && plot::exportable(t));
+  setEnabled("FileSavepdf", g_outputAvailable && plot::exportable(t));
+  setEnabled("FilePrint", g_outputAvailable && plot::printable(t));
   setEnabled("FileOverlay", overlayEnabledFor(t));
   setEnabled("FileClose", anyDialogOpen());
   setEnabled("OptionIndicatorRange", indicatorEnabledFor(t));

@@ -14,7 +14,7 @@ struct TypeItem {
   const char* text;      // the item's text
   const char* shortcut;  // "" for none
   int type;              // plot or Definitions type; for Solve items the distribution member
-  int logType;           // Solve items: the log-concentration member; else equal to type
+                         // of the family table's Solve pair
   bool separatorBefore = false;
 };
 

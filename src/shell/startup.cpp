@@ -7,11 +7,12 @@
 #include "plot/output.h"
 #include "shell/commands.h"
 #include "shell/dialog.h"
+#include "shell/resources.h"
 #include "shell/window1.h"
 #include "state/module1.h"
 #include "windows/acidbase/windowka.h"
-#include "windows/misc/windowintro.h"
 #include "windows/metalligand/windowkf.h"
+#include "windows/misc/windowintro.h"
 #include "windows/misc/windowmessage.h"
 #include "windows/tables/windowalpha.h"
 #include "windows/tables/windowbufferkf.h"
@@ -21,10 +22,11 @@ namespace shell {
 void registerWindows() {
   registerDialogAccessor(DialogKind::Message, [] { return WindowMessage::instance(); });
   registerDialogAccessor(DialogKind::Intro, [] { return WindowIntro::instance(); });
-  registerDialogAccessor(DialogKind::Ka, [] { return WindowKa::instance(); });
-  registerDialogAccessor(DialogKind::Alpha, [] { return WindowAlpha::instance(); });
-  registerDialogAccessor(DialogKind::BufferKf, [] { return WindowBufferKf::instance(); });
-  registerDialogAccessor(DialogKind::Kf, [] { return WindowKf::instance(); });
+  windows::registerAccessor<WindowKa>();
+  windows::registerAccessor<WindowAlpha>();
+  windows::registerAccessor<WindowBufferKf>();
+  windows::registerAccessor<WindowKf>();
+  plot::setMainWindowLink({Module1::screen, [] { Window1::instance()->Refresh(); }, definitionPicture});
   shell::commands::setOutputHandlers(Module1::saveplotpng, Module1::saveplotpdf, Module1::printer);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/resources.h"
 #include "platform/system.h"
 #include "plot/dispatch.h"
+#include "plot/families.h"
 #include "shell/commands.h"
 #include "shell/dialog.h"
 #include "shell/menus.h"
@@ -180,7 +181,7 @@ QImage Window1::definitionPicture(int itype) const {
 
 void Window1::updateScrollBar() {
   const int t = Module1::itype;
-  if (t < 41 || t > 59) {
+  if (plot::paintDrawing(t).what != plot::Drawing::Picture) {
     hideScrollBar();
     return;
   }
@@ -209,21 +210,31 @@ void Window1::paintPlot(platform::Graphics& g) {
   g.fillRectangle(0, 0, canvaswidth, canvasheight);
   g.setDrawingColor(platform::RGB(1, 1, 1));
   const int t = itype;
-  if (t == 0 || t == 29 || t == 30) {
-    drawStartText(g);
-  } else if (t >= 1 && t <= 40) {
-    plot::drawPlot(g);
-  } else if (t >= 41 && t <= 59) {
-    const QImage picture = definitionPicture(t);
-    if (!picture.isNull()) {
-      const QSizeF logical = picture.deviceIndependentSize();
-      const double scale = canvaswidth / logical.width();
-      const double offset = scroll_->isVisible() ? scroll_->value() : 0;
-      const double sourceHeight = std::min(logical.height() - offset / scale, canvasheight / scale);
-      g.drawPicture(picture, 0, 0, canvaswidth, sourceHeight * scale, 0, offset / scale,
-                    logical.width(), sourceHeight);
-    }
+  switch (plot::paintDrawing(t).what) {
+    case plot::Drawing::StartText:
+      drawStartText(g);
+      break;
+    case plot::Drawing::Plot:
+      plot::drawPlot(g);
+      break;
+    case plot::Drawing::Picture:
+      drawDefinitionPicture(g, t);
+      break;
+    case plot::Drawing::Nothing:
+      break;
   }
+}
+
+void Window1::drawDefinitionPicture(platform::Graphics& g, int t) {
+  using namespace Module1;
+  const QImage picture = definitionPicture(t);
+  if (picture.isNull()) return;
+  const QSizeF logical = picture.deviceIndependentSize();
+  const double scale = canvaswidth / logical.width();
+  const double offset = scroll_->isVisible() ? scroll_->value() : 0;
+  const double sourceHeight = std::min(logical.height() - offset / scale, canvasheight / scale);
+  g.drawPicture(picture, 0, 0, canvaswidth, sourceHeight * scale, 0, offset / scale, logical.width(),
+                sourceHeight);
 }
 
 void Window1::drawStartText(platform::Graphics& g) {
@@ -242,8 +253,7 @@ void Window1::afterPaint() {
   if (windowMessageisopen) {
     // The help page follows the plot type; the types without a page close
     // it. Both happen after this paint, never inside it.
-    const int t = itype;
-    const bool noPage = t == 21 || t == 22 || (t >= 25 && t <= 29);
+    const bool noPage = plot::helpPageOf(itype) == plot::HelpPage::Closes;
     QTimer::singleShot(0, this, [noPage] {
       if (shell::Dialog* d = shell::Dialog::live(shell::DialogKind::Message)) {
         if (noPage && Module1::windowMessageisopen) d->Close();

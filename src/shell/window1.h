@@ -77,6 +77,8 @@ class Window1 : public QMainWindow {
   friend class shell::PlotCanvas;
   void canvasResized();
   void drawStartText(platform::Graphics& g);
+  // The Definitions picture of type t across the canvas, from the scroll position.
+  void drawDefinitionPicture(platform::Graphics& g, int t);
   void afterPaint();
 
   shell::PlotCanvas* canvas_ = nullptr;

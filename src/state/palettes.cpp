@@ -47,40 +47,40 @@ constexpr Rgb kTable[kPaletteCount][kPaletteSize] = {
 
 int component(int value) { return std::clamp(value, 0, 255); }
 
-void checkPalette(int p) {
-  if (p < 0 || p >= kPaletteCount)
-    throw std::out_of_range("palette " + std::to_string(p) + " outside 0.." +
+void checkPalette(int palette) {
+  if (palette < 0 || palette >= kPaletteCount)
+    throw std::out_of_range("palette " + std::to_string(palette) + " outside 0.." +
                             std::to_string(kPaletteCount - 1));
 }
 
 }  // namespace
 
-platform::Color paletteEntry(int p, int k) {
-  checkPalette(p);
+platform::Color paletteEntry(int palette, int k) {
+  checkPalette(palette);
   if (k < 0 || k >= kPaletteSize)
     throw std::out_of_range("palette entry " + std::to_string(k) + " outside 0..15");
-  const Rgb& c = kTable[p][k];
+  const Rgb& c = kTable[palette][k];
   return platform::RGB(component(c.r), component(c.g), component(c.b));
 }
 
-PaletteColors paletteColors(int p, bool tableOrder) {
-  checkPalette(p);
+PaletteColors paletteColors(int palette, bool tableOrder) {
+  checkPalette(palette);
   PaletteColors out;
   for (int k = 0; k < kPaletteSize; ++k)
-    out[static_cast<size_t>(k)] = paletteEntry(p, tableOrder ? k : kPaletteSize - 1 - k);
+    out[static_cast<size_t>(k)] = paletteEntry(palette, tableOrder ? k : kPaletteSize - 1 - k);
   // The reversed first colour-blind set keeps its green before its teal at
   // 12 and 13 rather than mirroring them.
-  if (!tableOrder && p == 1) {
-    out[12] = paletteEntry(p, 2);
-    out[13] = paletteEntry(p, 3);
+  if (!tableOrder && palette == 1) {
+    out[12] = paletteEntry(palette, 2);
+    out[13] = paletteEntry(palette, 3);
   }
   return out;
 }
 
-void loadPalette(int p) {
-  const PaletteColors colors = paletteColors(p, iflip == 0);  // the order after the toggle
+void loadPalette(int palette) {
+  const PaletteColors colors = paletteColors(palette, iflip == 0);  // the order after the toggle
   iflip = 1 - iflip;
-  icolor = p;
+  icolor = palette;
   if (kolor.upper() != kPaletteSize - 1) kolor = Array1<Color>("kolor", kPaletteSize - 1);
   for (int k = 0; k < kPaletteSize; ++k) kolor(k) = colors[static_cast<size_t>(k)];
 }

@@ -7,18 +7,12 @@
 #include "chem/fractions.h"
 #include "state/module1.h"
 #include "support/fixture.h"
+#include "support/series.h"
 
 using namespace Module1;
+using testing_support::setAcid;
 
 namespace {
-
-// An acid series from its log Ka values, without corrections.
-void setAcid(int series, std::initializer_list<double> logKa, int charge = 0) {
-  int j = 0;
-  for (double lk : logKa) Ka(++j, series) = static_cast<float>(std::pow(10.0, lk));
-  nK(series) = j;
-  chargeH(series) = charge;
-}
 
 float pHtoH(double pH) { return static_cast<float>(std::pow(10.0, -pH)); }
 
@@ -42,8 +36,8 @@ TEST_F(Fractions, Log10OfZeroAndNaNIsZero) {
 }
 
 TEST_F(Fractions, AceticAcidIsHalfDissociatedAtItsPKa) {
-  setAcid(1, {-4.76});
-  alpha(pHtoH(4.76), 1);
+  setAcid(1, {-4.76}, 0.1, 0.1, 0.1);
+  EXPECT_EQ(alpha(pHtoH(4.76), 1), QString());
   EXPECT_NEAR(a(0), 0.5, 1e-6);
   EXPECT_NEAR(a(1), 0.5, 1e-6);
   EXPECT_NEAR(D0, 2.0, 1e-5);  // 1 + Ka/h, unnormalised
@@ -51,12 +45,12 @@ TEST_F(Fractions, AceticAcidIsHalfDissociatedAtItsPKa) {
 }
 
 TEST_F(Fractions, PhosphoricAcidAcrossThePHScale) {
-  setAcid(1, {-2.15, -7.20, -12.35});
+  setAcid(1, {-2.15, -7.20, -12.35}, 0.1, 0.1, 0.1);
   for (int k = 0; k <= 56; ++k) {
-    alpha(pHtoH(k * 0.25), 1);
+    EXPECT_EQ(alpha(pHtoH(k * 0.25), 1), QString());
     EXPECT_NEAR(sumOf(a, 3), 1.0, 1e-12) << "pH " << k * 0.25;
   }
-  alpha(pHtoH(7.20), 1);
+  EXPECT_EQ(alpha(pHtoH(7.20), 1), QString());
   EXPECT_NEAR(a(1), 0.5, 1e-4);  // H2PO4-
   EXPECT_NEAR(a(2), 0.5, 1e-4);  // HPO4 2-
   EXPECT_NEAR(a(0), 0.5 * std::pow(10.0, -5.05), 1e-8);  // H3PO4, about 4.5e-6
@@ -78,9 +72,9 @@ TEST_F(Fractions, ProtonsReleasedLessTheSpectatorCharge) {
       {"sodium acetate, Na+ as counter-ion", 14, 0, 1, 0.0f},
   };
   for (const Case& c : cases) {
-    setAcid(1, {c.chargeH == 1 ? -9.24 : -4.76}, c.chargeH);
+    setAcid(1, {c.chargeH == 1 ? -9.24 : -4.76}, 0.1, 0.1, c.chargeH);
     counter(1) = c.counter;
-    alpha(pHtoH(c.pH), 1);
+    EXPECT_EQ(alpha(pHtoH(c.pH), 1), QString());
     EXPECT_NEAR(nH(1), c.nH, 1e-4) << c.what;
   }
 }
@@ -93,12 +87,12 @@ TEST_F(Fractions, ActivityCorrectionsShiftTheApparentPKa) {
     double shiftInLogF1;
   } cases[] = {{0, 2}, {1, 0}, {-1, 4}};
   for (const Case& c : cases) {
-    setAcid(1, {-4.76}, c.chargeH);
+    setAcid(1, {-4.76}, 0.1, 0.1, c.chargeH);
     iDavies(1) = 1;
     ionicstrength(1) = 0.1f;
     davies(1);
     const double logf1 = std::log10(f(1));
-    alpha(pHtoH(4.76 + c.shiftInLogF1 * logf1), 1);
+    EXPECT_EQ(alpha(pHtoH(4.76 + c.shiftInLogF1 * logf1), 1), QString());
     EXPECT_NEAR(a(0), 0.5, 1e-5) << "chargeH " << c.chargeH;
     EXPECT_NEAR(a(1), 0.5, 1e-5) << "chargeH " << c.chargeH;
   }
@@ -109,23 +103,19 @@ TEST_F(Fractions, AcidChargesBeyondTheTableSwitchCorrectionsOff) {
   // chargeH 11: the first step already needs f(11). chargeH -5 with six
   // constants: the last step needs f(11).
   for (int charge : {11, -5}) {
-    if (charge == 11) setAcid(1, {-4.76}, charge);
-    else setAcid(1, {-2, -3, -4, -5, -6, -7}, charge);
+    if (charge == 11) setAcid(1, {-4.76}, 0.1, 0.1, charge);
+    else setAcid(1, {-2, -3, -4, -5, -6, -7}, 0.1, 0.1, charge);
     iDavies(1) = 1;
     ionicstrength(1) = 0.1f;
     davies(1);
-    alpha(pHtoH(4.5), 1);
+    EXPECT_EQ(alpha(pHtoH(4.5), 1), "Ion charges are too large for activity corrections!") << charge;
     EXPECT_EQ(iDavies(1), 0) << charge;
-    EXPECT_EQ(takeMessages(),
-              QStringList{QStringLiteral("Ion charges are too large for activity corrections!")})
-        << charge;
     EXPECT_NEAR(sumOf(a, nK(1)), 1.0, 1e-12);
   }
   // Once off, the series computes uncorrected values without a new message.
-  setAcid(1, {-4.76}, 11);
-  alpha(pHtoH(4.76), 1);
+  setAcid(1, {-4.76}, 0.1, 0.1, 11);
+  EXPECT_EQ(alpha(pHtoH(4.76), 1), QString());
   EXPECT_NEAR(a(1), 0.5, 1e-6);
-  EXPECT_TRUE(takeMessages().isEmpty());
 }
 
 TEST_F(Fractions, OneComplexHalfFormedAndTheBufferShare) {
@@ -138,7 +128,7 @@ TEST_F(Fractions, OneComplexHalfFormedAndTheBufferShare) {
     Kf(1, c.series) = 1000;
     nK(c.series) = 1;
     F0prime(c.series) = c.f0prime;
-    delta(0.001f, c.series);
+    EXPECT_EQ(delta(0.001f, c.series), QString());
     EXPECT_NEAR(d(0), c.d0, 1e-6) << "F0prime " << c.f0prime;
     EXPECT_NEAR(d(1), c.d1, 1e-6) << "F0prime " << c.f0prime;
     EXPECT_NEAR(F0, c.F0, 1e-5) << "F0prime " << c.f0prime;
@@ -158,11 +148,7 @@ TEST_F(Fractions, ComplexChargeBeyondTheTableLeavesLaterTermsUncorrected) {
   davies(2);
   const float L = 0.01f;
   auto f_ = [](int z) { return static_cast<double>(f(std::abs(z))); };
-  delta(L, 2);
-
-  EXPECT_EQ(takeMessages(),
-            QStringList{QStringLiteral(
-                "ML5 complex charge of -13  is too large for activity corrections!")});
+  EXPECT_EQ(delta(L, 2), "ML5 complex charge of -13  is too large for activity corrections!");
   EXPECT_EQ(iDavies(2), 0);
   double beta = 1;
   for (int i = 1; i <= 6; ++i) {
@@ -177,9 +163,7 @@ TEST_F(Fractions, ComplexChargeBeyondTheTableLeavesLaterTermsUncorrected) {
   chargeL(2) = -1;
   iDavies(2) = 1;
   davies(2);
-  delta(L, 2);
-  EXPECT_EQ(takeMessages(),
-            QStringList{QStringLiteral("Ion charges are too large for activity corrections!")});
+  EXPECT_EQ(delta(L, 2), "Ion charges are too large for activity corrections!");
   EXPECT_EQ(iDavies(2), 0);
 }
 
@@ -231,22 +215,22 @@ TEST_F(Fractions, ExtremeInputsStayFiniteAndSumToOne) {
 
   // Acids: constants that overflow single precision, h far out of range, a
   // missing middle constant.
-  setAcid(1, {30, 30, 30});
-  alpha(1e-30f, 1);
+  setAcid(1, {30, 30, 30}, 0.1, 0.1, 0.1);
+  EXPECT_EQ(alpha(1e-30f, 1), QString());
   finiteAndWhole(a, 3, "log Ka 30 at h 1e-30");
   EXPECT_NEAR(a(3), 1.0, 1e-12);
   EXPECT_NEAR(std::log10(D0), 180, 1e-6);  // unnormalised, on its usual scale
-  setAcid(1, {-4.76});
+  setAcid(1, {-4.76}, 0.1, 0.1, 0.1);
   Ka(1, 1) = inf;  // log Ka 40 typed into a Single
-  alpha(1e-30f, 1);
+  EXPECT_EQ(alpha(1e-30f, 1), QString());
   finiteAndWhole(a, 1, "infinite Ka");
   EXPECT_NEAR(a(1), 1.0, 1e-12);
-  setAcid(1, {-2, -7, -12});
-  alpha(0.0f, 1);
+  setAcid(1, {-2, -7, -12}, 0.1, 0.1, 0.1);
+  EXPECT_EQ(alpha(0.0f, 1), QString());
   finiteAndWhole(a, 3, "h = 0");
   EXPECT_NEAR(a(3), 1.0, 1e-12);
   Ka(2, 1) = 0;  // absent constant inside 1..nK
-  alpha(1e-14f, 1);
+  EXPECT_EQ(alpha(1e-14f, 1), QString());
   finiteAndWhole(a, 3, "Ka2 = 0");
   EXPECT_NEAR(a(1), 1.0, 1e-11);
   EXPECT_EQ(a(2), 0.0);
@@ -255,11 +239,11 @@ TEST_F(Fractions, ExtremeInputsStayFiniteAndSumToOne) {
   // Metal-ligand: log Kf 40 at a large free ligand.
   for (int i = 1; i <= 6; ++i) Kf(i, 1) = 1e40;
   nK(1) = 6;
-  delta(1e10f, 1);
+  EXPECT_EQ(delta(1e10f, 1), QString());
   finiteAndWhole(d, 6, "log Kf 40");
   EXPECT_NEAR(d(6), 1.0, 1e-12);
   EXPECT_NEAR(nL(1), 6.0f, 1e-5);
-  delta(0.0f, 1);
+  EXPECT_EQ(delta(0.0f, 1), QString());
   finiteAndWhole(d, 6, "L = 0");
   EXPECT_EQ(d(0), 1.0);
 

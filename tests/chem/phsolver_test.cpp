@@ -9,8 +9,8 @@
 #include "chem/phsolver.h"
 #include "platform/dialogs.h"
 #include "state/module1.h"
-#include "support/acidbase.h"
 #include "support/fixture.h"
+#include "support/series.h"
 
 using chem::AcidSeries;
 using chem::PhProblem;
@@ -137,10 +137,12 @@ TEST_F(PhSolverState, BalanceAgreesWithTheFractionRoutine) {
     iDavies(1) = c.davies;
     ionicstrength(1) = 0.1f;
     davies(1);
-    const PhProblem p = chem::phProblemFromState(1, 1);
+    QStringList notices;
+    const PhProblem p = chem::phProblemFromState(1, 1, notices);
+    EXPECT_TRUE(notices.isEmpty());
     for (int g : {0, 2000, 7000, 12000, 14000}) {
       const float h = chem::gridH(g);
-      alpha(h, 1);
+      EXPECT_EQ(alpha(h, 1), QString());
       const float expected =
           C(1) * nH(1) + static_cast<float>(Kw(1) / f(1) / f(1) / static_cast<double>(h) - static_cast<double>(h));
       EXPECT_NEAR(chem::chargeBalance(p, h), expected, 1e-6 + 1e-5 * std::fabs(expected))
@@ -155,10 +157,12 @@ TEST_F(PhSolverState, ChargesBeyondTheActivityTableSwitchCorrectionsOffOnce) {
   iDavies(1) = 1;
   ionicstrength(1) = 0.1f;
   davies(1);
-  const PhProblem p = chem::phProblemFromState(1, 1);
+  QStringList notices;
+  const PhProblem p = chem::phProblemFromState(1, 1, notices);
   EXPECT_EQ(iDavies(1), 0);
   EXPECT_FALSE(p.series[0].davies);
-  EXPECT_EQ(takeMessages(), QStringList{"Ion charges are too large for activity corrections!"});
+  EXPECT_EQ(notices, QStringList{"Ion charges are too large for activity corrections!"});
+  EXPECT_TRUE(takeMessages().isEmpty()) << "the caller shows it";
 }
 
 }  // namespace

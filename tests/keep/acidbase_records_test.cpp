@@ -6,85 +6,30 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "chem/davies.h"
 #include "keep/keep_support.h"
 #include "keep/textfile.h"
 #include "support/environment.h"
 #include "state/module1.h"
+#include "support/series.h"
 
 namespace {
 
 using keep_testing::coefficientsAfter;
-using keep_testing::expectedFile;
 using keep_testing::kCoefficientsAt0_01;
 using keep_testing::kCoefficientsAt0_1;
 using keep_testing::linesOf;
-using keep_testing::readFile;
-using keep_testing::storeAcid;
+using keep_testing::sameRecord;
+using testing_support::storeAcid;
 
 class KeepAcidBaseRecord : public keep_testing::KeepTest {};
 
-TEST_F(KeepAcidBaseRecord, DistributionOverlayWithOneCorrectedSeries) {
-  using namespace Module1;
-  storeAcid(1, "Acetic acid", {-4.76}, 0.1);
-  storeAcid(2, "Phosphoric acid", {-2.15, -7.20, -12.35}, 0.1);
-  iDavies(2) = 1;
-  ionicstrength(2) = 0.1f;
-  mytitle(0) = "Acetic and phosphoric acid";
-  itype = 1;
-  no = 2;
-  no2 = 2;
-
-  EXPECT_EQ(readFile(keep(1)), expectedFile("distribution_overlay.txt"));
-}
-
-TEST_F(KeepAcidBaseRecord, LogConcentrationWithConstantsTypedAsK) {
-  using namespace Module1;
-  storeAcid(1, "Acetic acid", {}, 0.1);
-  Kalog(1) = 0;
-  Ka(1, 1) = 1.8e-5f;
-  nK(1) = 1;
-  Katext(2, 1) = "1.8e-5";
-  Katext(13, 1) = "1e-14";
-  mytitle(0) = "Acetic acid";
-  itype = 2;
-
-  EXPECT_EQ(readFile(keep(2)), expectedFile("logconc_k_form.txt"));
-}
-
-class KeepAcidBaseTitration : public keep_testing::KeepTest,
-                              public ::testing::WithParamInterface<int> {
- protected:
-  void SetUp() override {
-    KeepTest::SetUp();
-    using namespace Module1;
-    storeAcid(1, "Acetic acid with NaOH", {-4.76}, 0.1, 0.1, 0, 0, 25);
-    storeAcid(2, "Ammonia with HCl", {-9.25}, 0.05, 0.1, 1, 0, 20);
-    ab(2) = -1;
-    mytitle(0) = "Titrations";
-    itype = GetParam();
-    no = 2;
-  }
-};
-
-TEST_P(KeepAcidBaseTitration, EveryTitrationTypeWritesTheTitrationRecord) {
-  Module1::imL = 1;
-  EXPECT_EQ(readFile(keep(GetParam())), expectedFile("titration_two_series.txt"));
-}
-
-TEST_P(KeepAcidBaseTitration, NoVolumeLinesWhenTheAxisIsTheFractionTitrated) {
-  Module1::imL = 0;
-  const QStringList lines = linesOf(keep(GetParam()));
-  EXPECT_EQ(lines.filter("Initial volume").size(), 0);
-  EXPECT_EQ(lines.size(), 21);
-}
-
-INSTANTIATE_TEST_SUITE_P(KeepKinds, KeepAcidBaseTitration, ::testing::Values(3, 4, 9, 10));
-
-// A 1:1 acetate buffer solved in type `kind`; storing a series in the solve
-// types gives every series the ionic strength and the switch of the stored one.
-void storeAcetateBuffer(int kind) {
+// A 1:1 acetate buffer; storing a series in the solve types gives every
+// series the ionic strength and the switch of the stored one.
+void storeAcetateBuffer() {
   using namespace Module1;
   storeAcid(1, "Acetic acid", {-4.76}, 0.1);
   storeAcid(2, "Sodium acetate", {-4.76}, 0.1, 0.1, 0, 1);
@@ -93,22 +38,86 @@ void storeAcetateBuffer(int kind) {
     ionicstrength(s) = 0.1f;
   }
   mytitle(0) = "Acetate buffer";
-  itype = kind;
   no = 2;
   no2 = 2;
   icursor = 1;
   cursor_pos = "4.545";
 }
 
-class KeepAcidBaseSolve : public keep_testing::KeepTest,
-                          public ::testing::WithParamInterface<int> {};
+// One record layout: the kinds that write it, the series as the window left
+// them, and its fixture.
+struct RecordCase {
+  const char* fixture;
+  std::vector<int> kinds;
+  std::function<void()> setUp;
+};
 
-TEST_P(KeepAcidBaseSolve, BufferMixtureWithActivityCorrections) {
-  storeAcetateBuffer(GetParam());
-  EXPECT_EQ(readFile(keep(GetParam())), expectedFile("solve_buffer_davies.txt"));
+TEST_F(KeepAcidBaseRecord, EveryLayoutMatchesItsFixture) {
+  using namespace Module1;
+  const RecordCase cases[] = {
+      {"distribution_overlay.txt", {1},
+       [] {
+         storeAcid(1, "Acetic acid", {-4.76}, 0.1);
+         storeAcid(2, "Phosphoric acid", {-2.15, -7.20, -12.35}, 0.1);
+         iDavies(2) = 1;
+         ionicstrength(2) = 0.1f;
+         mytitle(0) = "Acetic and phosphoric acid";
+         no = 2;
+         no2 = 2;
+       }},
+      {"logconc_k_form.txt", {2},
+       [] {
+         storeAcid(1, "Acetic acid", {}, 0.1);
+         Kalog(1) = 0;
+         Ka(1, 1) = 1.8e-5f;
+         nK(1) = 1;
+         Katext(2, 1) = "1.8e-5";
+         Katext(13, 1) = "1e-14";
+         mytitle(0) = "Acetic acid";
+       }},
+      {"titration_two_series.txt", {3, 4, 9, 10},
+       [] {
+         storeAcid(1, "Acetic acid with NaOH", {-4.76}, 0.1, 0.1, 0, 0, 25);
+         storeAcid(2, "Ammonia with HCl", {-9.25}, 0.05, 0.1, 1, 0, 20);
+         ab(2) = -1;
+         mytitle(0) = "Titrations";
+         no = 2;
+         imL = 1;
+       }},
+      {"solve_buffer_davies.txt", {5, 6}, storeAcetateBuffer},
+      // 2 M strong acid: its root lies below pH 0, so the solver has no
+      // answer, and the record writes the message, not a pH of 0.
+      {"solve_no_answer.txt", {5},
+       [] {
+         storeAcid(1, "2 M hydrochloric acid", {3}, 2);
+         mytitle(0) = "2 M hydrochloric acid";
+         icursor = 2;
+         cursor_pos = " No answer found.";
+       }},
+      // Acetic acid at its pKa, before the species table was painted;
+      // series 2 is not part of this record.
+      {"fractions_acetic.txt", {7, 8},
+       [] {
+         storeAcid(1, "Acetic acid", {-4.76}, 0.1);
+         storeAcid(2, "Formic acid", {-3.75}, 0.2);
+         name(0) = "Acetic acid";
+         mytitle(0) = "Acetic acid";
+         no = 2;
+         no2 = 1;
+         icursor = 1;
+         cursor_pos = "4.76";
+         H(1) = std::pow(10.0, -4.76);
+       }},
+  };
+  for (const RecordCase& c : cases) {
+    for (int kind : c.kinds) {
+      reset();
+      c.setUp();
+      itype = kind;
+      EXPECT_TRUE(sameRecord(keep(kind, QStringLiteral("kind%1.txt").arg(kind)), c.fixture)) << "kind " << kind;
+    }
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(KeepKinds, KeepAcidBaseSolve, ::testing::Values(5, 6));
 
 // A record written where the user's locale has a decimal comma reads the
 // same, byte for byte: a keep file must read alike on every machine.
@@ -117,49 +126,38 @@ TEST_F(KeepAcidBaseRecord, RecordIsTheSameUnderACommaDecimalLocale) {
   ASSERT_TRUE(comma.ok()) << testing_support::installed(
                                  testing_support::need(testing_support::kCommaLocale))
                                  .message();
-  storeAcetateBuffer(5);
-  EXPECT_EQ(readFile(keep(5)), expectedFile("solve_buffer_davies.txt"));
+  storeAcetateBuffer();
+  Module1::itype = 5;
+  EXPECT_TRUE(sameRecord(keep(5), "solve_buffer_davies.txt"));
 }
 
-TEST_F(KeepAcidBaseRecord, SolveWithoutAnswerWritesTheMessageNotZero) {
+TEST_F(KeepAcidBaseRecord, NoVolumeLinesWhenTheAxisIsTheFractionTitrated) {
   using namespace Module1;
-  // 2 M strong acid: its root lies below pH 0, so the solver has no answer.
+  for (int kind : {3, 4, 9, 10}) {
+    reset();
+    storeAcid(1, "Acetic acid with NaOH", {-4.76}, 0.1, 0.1, 0, 0, 25);
+    storeAcid(2, "Ammonia with HCl", {-9.25}, 0.05, 0.1, 1, 0, 20);
+    no = 2;
+    itype = kind;
+    const QStringList lines = linesOf(keep(kind, QStringLiteral("kind%1.txt").arg(kind)));
+    EXPECT_EQ(lines.filter("Initial volume").size(), 0) << kind;
+    EXPECT_EQ(lines.size(), 21) << kind;
+  }
+}
+
+TEST_F(KeepAcidBaseRecord, SolveWithoutAnswerUnderCorrections) {
+  using namespace Module1;
   storeAcid(1, "2 M hydrochloric acid", {3}, 2);
-  mytitle(0) = "2 M hydrochloric acid";
-  itype = 5;
   icursor = 2;
   cursor_pos = " No answer found.";
-
-  EXPECT_EQ(readFile(keep(5)), expectedFile("solve_no_answer.txt"));
-
   iDavies(1) = 1;
   ionicstrength(1) = 0.1f;
-  const QStringList corrected = linesOf(keep(6, "corrected.txt"));
+  itype = 6;
+  const QStringList corrected = linesOf(keep(6));
   ASSERT_FALSE(corrected.isEmpty());
   EXPECT_EQ(corrected.last(), "Found -log[H+] = No answer found.");
   EXPECT_EQ(coefficientsAfter(corrected, "0.1"), kCoefficientsAt0_1);
 }
-
-class KeepAcidBaseFractions : public keep_testing::KeepTest,
-                              public ::testing::WithParamInterface<int> {};
-
-TEST_P(KeepAcidBaseFractions, AceticAcidAtItsPKaBeforeTheSpeciesTableWasPainted) {
-  using namespace Module1;
-  storeAcid(1, "Acetic acid", {-4.76}, 0.1);
-  storeAcid(2, "Formic acid", {-3.75}, 0.2);  // not part of this record
-  name(0) = "Acetic acid";
-  mytitle(0) = "Acetic acid";
-  itype = GetParam();
-  no = 2;
-  no2 = 1;
-  icursor = 1;
-  cursor_pos = "4.76";
-  H(1) = std::pow(10.0, -4.76);
-
-  EXPECT_EQ(readFile(keep(GetParam())), expectedFile("fractions_acetic.txt"));
-}
-
-INSTANTIATE_TEST_SUITE_P(KeepKinds, KeepAcidBaseFractions, ::testing::Values(7, 8));
 
 TEST_F(KeepAcidBaseRecord, FractionLabelsAreThoseOfSeriesOneWhateverTheTableLastDrew) {
   using namespace Module1;

@@ -10,11 +10,12 @@
 #include "keep/keep_support.h"
 #include "keep/textfile.h"
 #include "state/module1.h"
+#include "support/series.h"
 
 namespace {
 
 using keep_testing::readFile;
-using keep_testing::storeAcid;
+using testing_support::storeAcid;
 
 void writeFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);

@@ -1,30 +1,14 @@
 #include "keep/keep_support.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 
 #include "keep/textfile.h"
 #include "state/module1.h"
-#include "support/acidbase.h"
 
 namespace keep_testing {
-
-void storeAcid(int s, const QString& note, std::initializer_list<double> logKa, double c, double b,
-               int chargeH, int counter, double mL) {
-  using namespace Module1;
-  testing_support::setAcid(s, logKa, c, b, chargeH, mL);
-  Module1::counter(s) = counter;
-  Kalog(s) = 1;
-  name(0) = note;
-  Katext(0, s) = note;
-  Katext(1, s) = QString::number(c);
-  int slot = 2;
-  for (double lk : logKa) Katext(slot++, s) = QString::number(lk);
-  Katext(8, s) = QString::number(b);
-  Katext(9, s) = QString::number(chargeH);
-  Katext(10, s) = QString::number(counter);
-  Katext(12, s) = QString::number(mL);
-  Katext(14, s) = QStringLiteral("0");
-}
 
 QByteArray readFile(const QString& path) {
   QFile file(path);
@@ -34,6 +18,41 @@ QByteArray readFile(const QString& path) {
 
 QByteArray expectedFile(const QString& name) {
   return readFile(QStringLiteral(TARVO_TEST_DATA) + QStringLiteral("/keep/") + name);
+}
+
+::testing::AssertionResult sameRecord(const QString& path, const QString& fixture, double relative) {
+  static const QRegularExpression number(R"([-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)");
+  const QByteArray actualBytes = readFile(path);
+  const QByteArray expectedBytes = expectedFile(fixture);
+  if (relative == 0 && actualBytes == expectedBytes) return ::testing::AssertionSuccess();
+  auto split = [](const QByteArray& bytes) {
+    QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+  };
+  const QStringList actual = split(actualBytes), expected = split(expectedBytes);
+  QStringList report;
+  auto close = [&](const QString& a, const QString& e) {
+    if (relative == 0) return false;
+    QString skeletonA = a, skeletonE = e;
+    if (skeletonA.replace(number, "#") != skeletonE.replace(number, "#")) return false;
+    QRegularExpressionMatchIterator ia = number.globalMatch(a), ie = number.globalMatch(e);
+    while (ia.hasNext() && ie.hasNext()) {
+      const double va = ia.next().captured(0).toDouble(), ve = ie.next().captured(0).toDouble();
+      if (!(std::abs(va - ve) <= relative * std::max(std::abs(va), std::abs(ve)))) return false;
+    }
+    return true;
+  };
+  for (qsizetype k = 0; k < std::max(actual.size(), expected.size()); ++k) {
+    const QString a = k < actual.size() ? actual[k] : QStringLiteral("<no line>");
+    const QString e = k < expected.size() ? expected[k] : QStringLiteral("<no line>");
+    if (a == e || close(a, e)) continue;
+    report << QStringLiteral("line %1\n  fixture: %2\n  record:  %3").arg(k + 1).arg(e, a);
+  }
+  if (report.isEmpty() && relative == 0) report << QStringLiteral("same lines, but the line ends differ");
+  if (report.isEmpty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << path.toStdString() << " against " << fixture.toStdString() << ":\n"
+                                       << report.join(QLatin1Char('\n')).toStdString();
 }
 
 QStringList linesOf(const QString& path) {

@@ -9,18 +9,22 @@
 #include <QTemporaryDir>
 #include <initializer_list>
 
+#include <gtest/gtest.h>
+
 #include "support/fixture.h"
 
 namespace keep_testing {
 
-// Series s as the acid-base window's store leaves it after the user typed
-// these values with "Log K" ticked: the numbers, and the typed texts in the
-// series' text record (slot 0 the window's note at the time).
-void storeAcid(int s, const QString& note, std::initializer_list<double> logKa, double c,
-               double b = 0.1, int chargeH = 0, int counter = 0, double mL = 25);
-
 // Contents of a file under tests/data/keep.
 QByteArray expectedFile(const QString& name);
+
+// The record written to path against the fixture file under tests/data/keep,
+// line by line. A failure names each line that differs with both texts, and
+// the lines one side lacks. With relative > 0 a line may differ only in its
+// numbers, each within that relative distance of the fixture's (records
+// whose fractions the fixture's author computed another way); otherwise
+// the file must equal the fixture byte for byte, line ends included.
+::testing::AssertionResult sameRecord(const QString& path, const QString& fixture, double relative = 0);
 QByteArray readFile(const QString& path);
 // The lines of a text file, without the empty piece after its last line end.
 QStringList linesOf(const QString& path);

@@ -10,205 +10,147 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <vector>
 
 #include "chem/davies.h"
 #include "keep/keep_support.h"
 #include "keep/textfile.h"
 #include "platform/numtext.h"
 #include "state/module1.h"
+#include "support/series.h"
 
 namespace {
 
 using keep_testing::coefficientsAfter;
-using keep_testing::expectedFile;
 using keep_testing::kCoefficientsAt0_01;
 using keep_testing::kCoefficientsAt0_1;
 using keep_testing::linesOf;
 using keep_testing::readFile;
-
-// Series s as the metal-ligand window stores it after the user typed these
-// values with "Log K" and "pL" ticked; slot 0 of the text record holds the
-// window's note at the time. chosenPL (empty for none) is the chosen pL field.
-void storeMetal(int s, const QString& system, std::initializer_list<double> logKf, double cm, double cl,
-                int chargeM, int chargeL, const QString& chosenPL = QString()) {
-  using namespace Module1;
-  Kflog(s) = 1;
-  pLog(s) = 1;
-  name(1) = system;
-  Kftext(0, s) = system;
-  Kftext(1, s) = QString::number(cm);
-  int j = 0;
-  for (double lk : logKf) {
-    ++j;
-    Kf(j, s) = std::pow(10.0, lk);
-    Kftext(j + 1, s) = QString::number(lk);
-  }
-  nK(s) = j;
-  CM(s) = static_cast<float>(cm);
-  CL(s) = static_cast<float>(cl);
-  Kftext(8, s) = QString::number(cl);
-  Kftext(12, s) = QStringLiteral("50");
-  Kftext(13, s) = chosenPL;
-  if (!chosenPL.isEmpty()) L(s) = static_cast<float>(std::pow(10.0, -platform::Val(chosenPL)));
-  Module1::chargeM(s) = chargeM;
-  Module1::chargeL(s) = chargeL;
-  Kftext(14, s) = (chargeM > 0 ? QStringLiteral("+") : QString()) + QString::number(chargeM);
-  Kftext(15, s) = QString::number(chargeL);
-}
+using keep_testing::sameRecord;
+using testing_support::storeMetal;
 
 void correct(int s, float ionicStrength) {
   Module1::iDavies(s) = 1;
   Module1::ionicstrength(s) = ionicStrength;
 }
 
-// The record equals the fixture line by line; where a line differs, it must
-// differ only in its numbers, each within `relative` of the fixture's. The
-// fractions are summed through logarithms here and by plain products in the
-// fixture's calculation, which may part in the 16th or 17th digit; any real
-// fault (another series' coefficients, a single-precision step, a wrong
-// term) shows at the 7th digit or earlier.
-void expectRecordMatches(const QString& path, const QString& fixture, double relative = 1e-13) {
-  static const QRegularExpression number(R"([-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)");
-  const QStringList actual = linesOf(path);
-  QStringList expected = QString::fromUtf8(expectedFile(fixture)).split(QLatin1Char('\n'));
-  if (!expected.isEmpty() && expected.last().isEmpty()) expected.removeLast();
-  ASSERT_EQ(actual.size(), expected.size()) << actual.join("\n").toStdString();
-  for (int k = 0; k < actual.size(); ++k) {
-    if (actual[k] == expected[k]) continue;
-    QString skeletonA = actual[k], skeletonE = expected[k];
-    skeletonA.replace(number, "#");
-    skeletonE.replace(number, "#");
-    ASSERT_EQ(skeletonA, skeletonE) << "line " << k + 1;
-    QRegularExpressionMatchIterator a = number.globalMatch(actual[k]);
-    QRegularExpressionMatchIterator e = number.globalMatch(expected[k]);
-    while (a.hasNext() && e.hasNext()) {
-      const double va = a.next().captured(0).toDouble();
-      const double ve = e.next().captured(0).toDouble();
-      EXPECT_LE(std::abs(va - ve), relative * std::max(std::abs(va), std::abs(ve)))
-          << "line " << k + 1 << ": " << actual[k].toStdString() << " against " << expected[k].toStdString();
-    }
-  }
-}
-
 const QString kNoAnswer = QStringLiteral(" No answer was found in plot range. Please check entered values.");
 
 class KeepMetalLigandRecord : public keep_testing::KeepTest {};
 
-TEST_F(KeepMetalLigandRecord, DistributionOverlayWithOtherLigand) {
+// One record layout: the kinds that write it, the series as the window left
+// them, and its fixture. The fractions of the solve and table records were
+// summed through logarithms here and by plain products in the fixture's
+// calculation, which may part in the 16th or 17th digit; any real fault
+// (another series' coefficients, a single-precision step, a wrong term)
+// shows at the 7th digit or earlier.
+struct RecordCase {
+  const char* fixture;
+  std::vector<int> kinds;
+  std::function<void()> setUp;
+  double relative = 0;
+};
+
+TEST_F(KeepMetalLigandRecord, EveryLayoutMatchesItsFixture) {
   using namespace Module1;
-  storeMetal(1, "Cu+2 with NH3", {4.04, 3.43, 2.80, 1.48}, 0.01, 0.1, 2, 0);
-  storeMetal(2, "Cu+2 with NH3 in chloride", {4.04, 3.43, 2.80, 1.48}, 0.01, 0.1, 2, 0);
-  correct(2, 0.1f);
-  // Chloride as the other ligand, its second constant left blank.
-  Kfbtext(0, 2) = "Chloride";
-  Kfbtext(1, 2) = "0.1";
-  Kfbtext(4, 2) = "0.40";
-  Kfbtext(6, 2) = "-0.7";
-  Kfbtext(10, 2) = "+2";
-  Kfbtext(11, 2) = "-1";
-  Kfbtext(12, 2) = "0.1";
-  F0prime(2) = 1.251;
-  mytitle(1) = "Copper ammine complexes";
-  itype = 11;
-  no = 2;
-  no2 = 2;
-
-  EXPECT_EQ(readFile(keep(11)), expectedFile("ml_distribution_overlay.txt"));
+  const RecordCase cases[] = {
+      // Chloride as the other ligand, its second constant left blank.
+      {"ml_distribution_overlay.txt", {11},
+       [] {
+         storeMetal(1, "Cu+2 with NH3", {4.04, 3.43, 2.80, 1.48}, 0.01, 0.1, 2, 0);
+         storeMetal(2, "Cu+2 with NH3 in chloride", {4.04, 3.43, 2.80, 1.48}, 0.01, 0.1, 2, 0);
+         correct(2, 0.1f);
+         Kfbtext(0, 2) = "Chloride";
+         Kfbtext(1, 2) = "0.1";
+         Kfbtext(4, 2) = "0.40";
+         Kfbtext(6, 2) = "-0.7";
+         Kfbtext(10, 2) = "+2";
+         Kfbtext(11, 2) = "-1";
+         Kfbtext(12, 2) = "0.1";
+         F0prime(2) = 1.251;
+         mytitle(1) = "Copper ammine complexes";
+         no = 2;
+         no2 = 2;
+       }},
+      {"ml_logconc_k_form.txt", {12},
+       [] {
+         storeMetal(1, "Cu+2 with CH3COO-", {}, 0.01, 0.1, 2, -1);
+         Kflog(1) = 0;
+         Kf(1, 1) = 170;
+         Kf(2, 1) = 25;
+         nK(1) = 2;
+         Kftext(2, 1) = "1.7e2";
+         Kftext(3, 1) = "2.5e1";
+         mytitle(1) = "Copper acetate";
+       }},
+      // Copper titrated with ethylenediamine in an acetate buffer at pH
+      // 4.76, where acetate also binds copper and the titrant is mostly
+      // protonated, and a series that uses neither.
+      {"ml_titration_two_series.txt", {13, 14, 19},
+       [] {
+         storeMetal(1, "Cu+2 with H2NCH2CH2NH2", {10.66, 9.33}, 0.01, 0.1, 2, 0);
+         correct(1, 0.1f);
+         Kfbtext(0, 1) = "Acetate buffer";
+         Kfbtext(1, 1) = "0.1";
+         Kfbtext(2, 1) = "0.1";
+         Kfbtext(3, 1) = "-4.76";
+         Kfbtext(4, 1) = "2.23";
+         Kfbtext(5, 1) = "1.40";
+         Kfbtext(10, 1) = "+2";
+         Kfbtext(11, 1) = "-1";
+         Kfbtext(12, 1) = "0.1";
+         H(1) = std::pow(10.0, -4.76);
+         F0prime(1) = 60.64;  // 1 + 10^2.23 (0.1) + 10^3.63 (0.1)^2
+         Katext(0, 1) = "Ethylenediamine";
+         Ka(1, 1) = static_cast<float>(std::pow(10.0, -6.85));
+         Ka(2, 1) = static_cast<float>(std::pow(10.0, -9.93));
+         aN(1) = 5.4511e-8f;  // Ka1 Ka2 / ([H+]^2 + Ka1 [H+] + Ka1 Ka2) at pH 4.76
+         storeMetal(2, "Co+2 with N(CH2COO)3-3", {10.38, 4.01}, 0.01, 0.01, 2, -3);
+         mytitle(1) = "Copper and cobalt titrations";
+         no = 2;
+       }},
+      // Copper (0.01 M) with 0.1 M acetate and with 0.1 M ammonia, each at
+      // the free ligand that balances its total ligand. The solver last ran
+      // on series 2; storing in the solve types gives both series its
+      // activity settings.
+      {"ml_solve_ligand.txt", {15, 16},
+       [] {
+         storeMetal(1, "Cu+2 with CH3COO-", {2.23, 1.40}, 0.01, 0.1, 2, -1, "1.068");
+         storeMetal(2, "Cu+2 with NH3", {4.04, 3.43, 2.80, 1.48}, 0.01, 0.1, 2, 0, "1.197");
+         for (int s : {1, 2}) correct(s, 0.1f);
+         mytitle(1) = "Copper complexes";
+         no = 2;
+         no2 = 2;
+         icursor = 1;
+         cursor_pos = "1.197";
+       },
+       1e-13},
+      // Copper ammines at the chosen pL; series 2 is not part of this record.
+      {"ml_fractions_ammine.txt", {17, 18},
+       [] {
+         storeMetal(2, "Cu+2 with CH3COO-", {2.23, 1.40}, 0.02, 0.1, 2, -1, "2");
+         storeMetal(1, "Cu+2 with NH3", {4.04, 3.43, 2.80, 1.48}, 0.01, 0.1, 2, 0, "3");
+         Kftext(0, 1) = "stored before the note was edited";
+         correct(1, 0.1f);
+         mytitle(1) = "Copper ammine complexes";
+         no = 2;
+         no2 = 1;
+         icursor = 1;
+         cursor_pos = "3";
+       },
+       1e-13},
+  };
+  for (const RecordCase& c : cases) {
+    for (int kind : c.kinds) {
+      reset();
+      c.setUp();
+      itype = kind;
+      EXPECT_TRUE(sameRecord(keep(kind, QStringLiteral("kind%1.txt").arg(kind)), c.fixture, c.relative))
+          << "kind " << kind;
+      EXPECT_FALSE(windowAlphaisopen) << "the record opens no species table";
+    }
+  }
 }
-
-TEST_F(KeepMetalLigandRecord, LogConcentrationWithConstantsTypedAsK) {
-  using namespace Module1;
-  storeMetal(1, "Cu+2 with CH3COO-", {}, 0.01, 0.1, 2, -1);
-  Kflog(1) = 0;
-  Kf(1, 1) = 170;
-  Kf(2, 1) = 25;
-  nK(1) = 2;
-  Kftext(2, 1) = "1.7e2";
-  Kftext(3, 1) = "2.5e1";
-  mytitle(1) = "Copper acetate";
-  itype = 12;
-
-  EXPECT_EQ(readFile(keep(12)), expectedFile("ml_logconc_k_form.txt"));
-}
-
-class KeepMetalLigandTitration : public keep_testing::KeepTest, public ::testing::WithParamInterface<int> {};
-
-TEST_P(KeepMetalLigandTitration, BufferedSeriesAndPlainSeries) {
-  using namespace Module1;
-  // Copper titrated with ethylenediamine in an acetate buffer at pH 4.76,
-  // where acetate also binds copper and the titrant is mostly protonated.
-  storeMetal(1, "Cu+2 with H2NCH2CH2NH2", {10.66, 9.33}, 0.01, 0.1, 2, 0);
-  correct(1, 0.1f);
-  Kfbtext(0, 1) = "Acetate buffer";
-  Kfbtext(1, 1) = "0.1";
-  Kfbtext(2, 1) = "0.1";
-  Kfbtext(3, 1) = "-4.76";
-  Kfbtext(4, 1) = "2.23";
-  Kfbtext(5, 1) = "1.40";
-  Kfbtext(10, 1) = "+2";
-  Kfbtext(11, 1) = "-1";
-  Kfbtext(12, 1) = "0.1";
-  H(1) = std::pow(10.0, -4.76);
-  F0prime(1) = 60.64;  // 1 + 10^2.23 (0.1) + 10^3.63 (0.1)^2
-  Katext(0, 1) = "Ethylenediamine";
-  Ka(1, 1) = static_cast<float>(std::pow(10.0, -6.85));
-  Ka(2, 1) = static_cast<float>(std::pow(10.0, -9.93));
-  aN(1) = 5.4511e-8f;  // Ka1 Ka2 / ([H+]^2 + Ka1 [H+] + Ka1 Ka2) at pH 4.76
-  // A series that uses neither a buffer nor a protonated titrant.
-  storeMetal(2, "Co+2 with N(CH2COO)3-3", {10.38, 4.01}, 0.01, 0.01, 2, -3);
-  mytitle(1) = "Copper and cobalt titrations";
-  itype = GetParam();
-  no = 2;
-
-  EXPECT_EQ(readFile(keep(GetParam())), expectedFile("ml_titration_two_series.txt"));
-}
-
-INSTANTIATE_TEST_SUITE_P(KeepKinds, KeepMetalLigandTitration, ::testing::Values(13, 14, 19));
-
-class KeepMetalLigandSolve : public keep_testing::KeepTest, public ::testing::WithParamInterface<int> {};
-
-TEST_P(KeepMetalLigandSolve, TwoSeriesWithActivityCorrections) {
-  using namespace Module1;
-  // Copper (0.01 M) with 0.1 M acetate and with 0.1 M ammonia, each at the
-  // free ligand that balances its total ligand. The solver last ran on
-  // series 2; storing in the solve types gives both series its activity
-  // settings.
-  storeMetal(1, "Cu+2 with CH3COO-", {2.23, 1.40}, 0.01, 0.1, 2, -1, "1.068");
-  storeMetal(2, "Cu+2 with NH3", {4.04, 3.43, 2.80, 1.48}, 0.01, 0.1, 2, 0, "1.197");
-  for (int s : {1, 2}) correct(s, 0.1f);
-  mytitle(1) = "Copper complexes";
-  itype = GetParam();
-  no = 2;
-  no2 = 2;
-  icursor = 1;
-  cursor_pos = "1.197";
-
-  expectRecordMatches(keep(GetParam()), "ml_solve_ligand.txt");
-  EXPECT_FALSE(windowAlphaisopen) << "the record opens no species table";
-}
-
-INSTANTIATE_TEST_SUITE_P(KeepKinds, KeepMetalLigandSolve, ::testing::Values(15, 16));
-
-class KeepMetalLigandFractions : public keep_testing::KeepTest, public ::testing::WithParamInterface<int> {};
-
-TEST_P(KeepMetalLigandFractions, AmmineComplexesAtTheChosenPL) {
-  using namespace Module1;
-  storeMetal(2, "Cu+2 with CH3COO-", {2.23, 1.40}, 0.02, 0.1, 2, -1, "2");  // not part of this record
-  storeMetal(1, "Cu+2 with NH3", {4.04, 3.43, 2.80, 1.48}, 0.01, 0.1, 2, 0, "3");
-  Kftext(0, 1) = "stored before the note was edited";
-  correct(1, 0.1f);
-  mytitle(1) = "Copper ammine complexes";
-  itype = GetParam();
-  no = 2;
-  no2 = 1;
-  icursor = 1;
-  cursor_pos = "3";
-
-  expectRecordMatches(keep(GetParam()), "ml_fractions_ammine.txt");
-  EXPECT_FALSE(windowAlphaisopen) << "the record opens no species table";
-}
-
-INSTANTIATE_TEST_SUITE_P(KeepKinds, KeepMetalLigandFractions, ::testing::Values(17, 18));
 
 TEST_F(KeepMetalLigandRecord, SolveWithoutAnswerWritesTheMessageInEverySection) {
   using namespace Module1;

@@ -104,8 +104,8 @@ TEST_P(NumberText, TheLocaleIsInForce) {
 
 INSTANTIATE_TEST_SUITE_P(Locales, NumberText,
                          ::testing::Values("C", testing_support::kCommaLocale),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           std::string name = info.param;
+                         [](const ::testing::TestParamInfo<const char*>& locale) {
+                           std::string name = locale.param;
                            for (char& c : name)
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return name;

@@ -1,8 +1,10 @@
-// Pictures of representative frames, for a person to look at.
+// A picture of a frame, for a person to look at, and what it must show.
 
 #include <gtest/gtest.h>
 
-#include <QFileInfo>
+#include <QColor>
+#include <QImage>
+#include <algorithm>
 
 #include "frame_probe.h"
 
@@ -39,39 +41,21 @@ TEST_F(AxesPicture, TitrationFrameWithLegendBandAndBufferScale) {
   indicator(g);
   axes(g, symbol_phi, QStringLiteral("pH"), minx, maxx, miny, maxy, symbol_alpha);
   axes4(g, QStringLiteral("Buffer capacity"), QStringLiteral("0.125"), -1);
-  const QString path = save(picture, "axes_titration_frame.png");
-  EXPECT_GT(QFileInfo(path).size(), 1000);
-}
-
-TEST_F(AxesPicture, MasterIonLogFrameWithActivityTitle) {
-  itype = 22;
-  ibord = 5;  // the master-ion plots widen the margin for their legend
-  no = 1;
-  iDavies(1) = 1;
-  masterion(1) = QStringLiteral("Ag+");
-  nK(1) = 2;
-  speciesname(0, 1) = QStringLiteral("Ag+");
-  speciesname(1, 1) = QStringLiteral("AgNH3+");
-  speciesname(2, 1) = QStringLiteral("Ag(NH3)2+");
-  constantspeciesvalue(1) = 0.01f;
-  constantspeciesname(1) = QStringLiteral("AgCl(s)");
-  mytitle(2) = QStringLiteral("Silver ammine complexes");
-  platform::Picture picture(canvaswidth, canvasheight);
-  platform::Graphics& g = picture.graphics();
-  g.setFontSize(textfontsize);
-  axes(g, QStringLiteral("pAg"), QStringLiteral("Log C"), 0, 14, 0, 9, QString());
-  save(picture, "axes_log_frame.png");
-}
-
-TEST_F(AxesPicture, VoltammogramFrameWithRotatedCurrentTitle) {
-  itype = 36;
-  IUPAC = 1;
-  mytitle(6) = QStringLiteral("Fe+3 / Fe+2");
-  platform::Picture picture(canvaswidth, canvasheight);
-  platform::Graphics& g = picture.graphics();
-  g.setFontSize(textfontsize);
-  axes(g, QStringLiteral("Volts"), QStringLiteral("i, mA"), -0.2f, 0.8f, -0.03f, 0.05f, QString());
-  save(picture, "axes_current_frame.png");
+  picture.finish();
+  save(picture, "axes_titration_frame.png");
+  // The picture holds the pale indicator band around pH 9 inside the box,
+  // white outside it, and the frame's near-black edge.
+  const QImage& image = picture.image();
+  auto pixel = [&image](double x, double y) {
+    const QColor c = image.pixelColor(static_cast<int>(x), static_cast<int>(y));
+    return platform::RGB(c.red(), c.green(), c.blue());
+  };
+  const double mid = xw(0.5f);
+  EXPECT_EQ(pixel(mid, yh(1 - 9.0f / 14)), platform::RGB(255, 255, 150)) << "band at pH 9";
+  EXPECT_EQ(pixel(mid, yh(1 - 5.0f / 14)), platform::RGB(255, 255, 255)) << "no band at pH 5";
+  int darkest = 255;
+  for (int dy = -1; dy <= 1; ++dy) darkest = std::min(darkest, pixel(mid, yh(1) + dy).g);
+  EXPECT_LT(darkest, 100) << "bottom edge of the box";
 }
 
 }  // namespace

@@ -18,28 +18,16 @@
 #include "plot/output.h"
 #include "state/module1.h"
 #include "support/fixture.h"
+#include "support/series.h"
 
 using namespace Module1;
 using platform::DrawKind;
 using platform::DrawOp;
+using testing_support::setMetal;
 
 namespace {
 
 constexpr platform::Color kInk = platform::RGB(1, 1, 1);
-
-// Series s: a metal with the given stepwise log Kf values, metal and ligand
-// concentrations, and the ligand's binding fraction aN.
-void setMetal(int s, std::initializer_list<double> logKf, double cm, double cl = 0.01, double an = 1) {
-  for (int j = 1; j <= 6; ++j) Kf(j, s) = 0;
-  int j = 0;
-  for (double lk : logKf) Kf(++j, s) = std::pow(10.0, lk);
-  nK(s) = j;
-  CM(s) = static_cast<float>(cm);
-  CL(s) = static_cast<float>(cl);
-  aN(s) = static_cast<float>(an);
-  F0prime(s) = 1.0;
-  mL(s) = 25;
-}
 
 const std::initializer_list<double> kCopperAmmonia = {4.04, 3.43, 2.80, 1.48};
 
@@ -51,7 +39,7 @@ struct TitrationPoint {
 TitrationPoint pointAt(int s, double pL) {
   davies(s);
   const float L = static_cast<float>(std::pow(10.0, -pL));
-  delta(L, s);
+  EXPECT_EQ(delta(L, s), QString());
   const double phi = chem::ligandFractionTitrated(L, nL(s), aN(s), CM(s), CL(s));
   return {phi, chem::titrationPM(d(0), phi, CM(s), CL(s)), d(0), chem::dilutedMetal(phi, CM(s), CL(s))};
 }
@@ -95,7 +83,7 @@ TEST_F(MetalLigandPlotChemistry, CopperAmmoniaFractionsSumToOne) {
   davies(1);
   double lastBound = 5;
   for (int k = 0; k <= 100; ++k) {
-    delta(static_cast<float>(std::pow(10.0, -k / 10.0)), 1);
+    EXPECT_EQ(delta(static_cast<float>(std::pow(10.0, -k / 10.0)), 1), QString());
     double sum = 0;
     for (int i = 0; i <= 4; ++i) sum += d(i);
     EXPECT_NEAR(sum, 1.0, 1e-12) << "pL " << k / 10.0;
@@ -103,7 +91,7 @@ TEST_F(MetalLigandPlotChemistry, CopperAmmoniaFractionsSumToOne) {
     lastBound = nL(1);
   }
   // Cu2+ and Cu(NH3)2+ are equally abundant where pL = log K1.
-  delta(static_cast<float>(std::pow(10.0, -4.04)), 1);
+  EXPECT_EQ(delta(static_cast<float>(std::pow(10.0, -4.04)), 1), QString());
   EXPECT_NEAR(d(0) / d(1), 1.0, 1e-5);
 }
 
@@ -202,7 +190,7 @@ TEST_F(MetalLigandPlotChemistry, FractionRoutineMatchesAnIndependentReference) {
         expected.push_back(static_cast<double>(di));
         expectedNL += i * static_cast<double>(di);
       }
-      delta(L, 1);
+      EXPECT_EQ(delta(L, 1), QString());
       for (int i = 0; i <= nK(1); ++i)
         EXPECT_NEAR(d(i), expected[static_cast<size_t>(i)], 1e-12 * std::max(1.0, expected[static_cast<size_t>(i)]))
             << c.what << " pL " << pL << " species " << i;

@@ -11,8 +11,8 @@
 #include "plot/frame.h"
 #include "plot/metrics.h"
 #include "state/module1.h"
-#include "support/acidbase.h"
 #include "support/fixture.h"
+#include "support/series.h"
 
 using namespace Module1;
 using platform::DrawKind;
@@ -37,11 +37,26 @@ class AcidBasePlot : public testing_support::TarvoTest {
   static int count(const std::vector<DrawOp>& ops, DrawKind kind) {
     return static_cast<int>(std::count_if(ops.begin(), ops.end(), [kind](const DrawOp& o) { return o.kind == kind; }));
   }
+  // Does a line of the colour (and at least the pen) pass within tolerance
+  // pixels of (x, y)?
+  static bool passes(const std::vector<DrawOp>& ops, platform::Color colour, double x, double y,
+                     double tolerance = 0.5, double minPen = 0) {
+    for (const DrawOp& op : ops) {
+      if (op.kind != DrawKind::Line || op.color != colour || op.pen < minPen) continue;
+      const double dx = op.x2 - op.x1, dy = op.y2 - op.y1;
+      const double len2 = dx * dx + dy * dy;
+      if (len2 == 0) continue;
+      const double t = ((x - op.x1) * dx + (y - op.y1) * dy) / len2;
+      if (t < 0 || t > 1) continue;
+      if (std::hypot(op.x1 + t * dx - x, op.y1 + t * dy - y) < tolerance) return true;
+    }
+    return false;
+  }
   // phi of series s at a given pH, through the same routines as the plot.
   static double phiAt(int s, double pHvalue) {
     davies(s);
     const double h = std::pow(10.0, -pHvalue);
-    alpha(static_cast<float>(h), s);
+    EXPECT_EQ(alpha(static_cast<float>(h), s), QString());
     return chem::fractionTitrated(nH(s), h, Kw(s) / (f(1) * f(1)), C(s), B(s), ab(s) == 1 ? 1 : -1);
   }
 };
@@ -59,6 +74,22 @@ TEST_F(AcidBasePlot, TitrationCurveMatchesTheChemistry) {
   EXPECT_NEAR(phiAt(2, 5.2725), 1.0, 2e-3);
   // The curve rises monotonically through the buffer region.
   EXPECT_LT(phiAt(1, 4.0), phiAt(1, 5.0));
+
+  // The drawn curves pass through those points, each in its series' colour:
+  // fraction titrated 0..2 across, pH 0..14 up.
+  no = 2;
+  const auto ops = draw(3);
+  ASSERT_EQ(maxx, 2);
+  auto at = [](double phi, double pH) { return std::pair{xw(static_cast<float>(phi / 2)), yh(static_cast<float>(1 - pH / 14))}; };
+  struct Point {
+    int series;
+    double phi, pH;
+  } points[] = {{1, 0.5, 4.76}, {1, 1.0, 8.73}, {2, 0.5, 9.24}, {2, 1.0, 5.27}};
+  for (const Point& p : points) {
+    const auto [x, y] = at(p.phi, p.pH);
+    EXPECT_TRUE(passes(ops, kolorAt(p.series - 1), x, y, 1.5)) << "series " << p.series << " at pH " << p.pH;
+    EXPECT_FALSE(passes(ops, kolorAt(2 - p.series), x, y, 1.5)) << "series " << p.series << " at pH " << p.pH;
+  }
 }
 
 TEST_F(AcidBasePlot, WaterLinesOfTheLogPlot) {
@@ -71,21 +102,8 @@ TEST_F(AcidBasePlot, WaterLinesOfTheLogPlot) {
   // until it leaves the box at pH 9; the [OH-] line mirrors it from pH 5.
   auto atPH = [](double x) { return xw(static_cast<float>(x / 14)); };
   auto atLog = [](double l) { return yh(static_cast<float>(-l / 9)); };
-  // Does a near-black line pass within half a pixel of (x, y)?
-  auto passes = [&ops](double x, double y) {
-    for (const DrawOp& op : ops) {
-      if (op.kind != DrawKind::Line || op.color != platform::RGB(1, 1, 1)) continue;
-      const double dx = op.x2 - op.x1, dy = op.y2 - op.y1;
-      const double len2 = dx * dx + dy * dy;
-      if (len2 == 0) continue;
-      const double t = ((x - op.x1) * dx + (y - op.y1) * dy) / len2;
-      if (t < 0 || t > 1) continue;
-      if (std::hypot(op.x1 + t * dx - x, op.y1 + t * dy - y) < 0.5) return true;
-    }
-    return false;
-  };
-  const bool hLine = passes(atPH(3), atLog(-3));
-  const bool ohLine = passes(atPH(11), atLog(-3));
+  const bool hLine = passes(ops, platform::RGB(1, 1, 1), atPH(3), atLog(-3));
+  const bool ohLine = passes(ops, platform::RGB(1, 1, 1), atPH(11), atLog(-3));
   EXPECT_TRUE(hLine);
   EXPECT_TRUE(ohLine);
   // Cut at the bottom edge, never below it.
@@ -107,20 +125,44 @@ TEST_F(AcidBasePlot, WaterLinesOfTheLogPlot) {
   EXPECT_EQ(nearBlackLines(solve), nearBlackLines(ops));
 }
 
-TEST_F(AcidBasePlot, SpeciesCurvesInPaletteColoursWithLabels) {
+TEST_F(AcidBasePlot, SpeciesCurvesAndLabelsInTheirColours) {
+  // 0.1 M phosphoric acid: where neighbouring species are equal (pH = pKa)
+  // each holds half of it, log C = log 0.05; its curve there is in the
+  // species' colour, and no other species' curve passes.
   setAcid(1, {-2.15, -7.20, -12.35}, 0.1, 0.1, 0);
   const auto ops = draw(2);
-  for (int i = 0; i <= 3; ++i) {
-    const platform::Color c = kolor(i);
-    EXPECT_TRUE(std::any_of(ops.begin(), ops.end(),
-                            [c](const DrawOp& o) { return o.kind == DrawKind::Line && o.color == c; }))
-        << "species " << i;
+  const double halfLog = -std::log10(0.05);
+  struct Crossing {
+    double pH;
+    int a, b;
+  } crossings[] = {{2.15, 0, 1}, {7.20, 1, 2}, {12.35, 2, 3}};
+  for (const Crossing& c : crossings) {
+    const double x = xw(static_cast<float>(c.pH / 14)), y = yh(static_cast<float>(halfLog / 9));
+    for (int i = 0; i <= 3; ++i)
+      EXPECT_EQ(passes(ops, kolor(i), x, y, 1.0), i == c.a || i == c.b) << "species " << i << " at pH " << c.pH;
   }
-  // Labels name each species: H3A, H2A-, HA-2, A-3 (drawn as formula pieces).
-  QString texts;
-  for (const DrawOp& o : ops)
-    if (o.kind == DrawKind::Text) texts += o.text;
-  for (const char* piece : {"H", "A", "-", "3"}) EXPECT_TRUE(texts.contains(piece)) << piece;
+  // Each species is named once, in its colour, above the top of its curve
+  // over the pH range where it dominates.
+  struct Label {
+    int species;
+    const char* text;
+    double fromPH, toPH;
+  } labels[] = {{0, "H3A", 0, 2.15}, {1, "H2A-", 2.15, 7.20}, {2, "HA-2", 7.20, 12.35}, {3, "A-3", 12.35, 14}};
+  for (const Label& l : labels) {
+    std::vector<DrawOp> pieces;
+    for (const DrawOp& o : ops)
+      if (o.kind == DrawKind::Text && o.color == kolor(l.species)) pieces.push_back(o);
+    std::sort(pieces.begin(), pieces.end(), [](const DrawOp& a, const DrawOp& b) { return a.x1 < b.x1; });
+    QString text;
+    for (const DrawOp& o : pieces) text += o.text;
+    EXPECT_EQ(text.toStdString(), l.text);
+    ASSERT_FALSE(pieces.empty());
+    const double width = pieces.back().x2 - pieces.front().x1;
+    EXPECT_GE(pieces.front().x1, xw(static_cast<float>(l.fromPH / 14)) - width) << l.text;
+    EXPECT_LE(pieces.front().x1, xw(static_cast<float>(l.toPH / 14))) << l.text;
+    EXPECT_LT(pieces.front().y1, yh(1.0f / 9)) << l.text << " stands above log C = -1";
+    EXPECT_GT(pieces.front().y1, yh(0)) << l.text << " inside the box";
+  }
 }
 
 TEST_F(AcidBasePlot, DistributionRangesAndAxisToggle) {

@@ -18,9 +18,9 @@
 #include "shell/commands.h"
 #include "shell/window1.h"
 #include "state/module1.h"
-#include "support/acidbase.h"
 #include "support/environment.h"
 #include "support/fixture.h"
+#include "support/series.h"
 
 using namespace Module1;
 

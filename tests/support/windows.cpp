@@ -13,10 +13,10 @@ namespace testing_support {
 
 void WindowTest::SetUp() {
   TarvoTest::SetUp();
-  shell::registerDialogAccessor(shell::DialogKind::Ka, [] { return WindowKa::instance(); });
-  shell::registerDialogAccessor(shell::DialogKind::Kf, [] { return WindowKf::instance(); });
-  shell::registerDialogAccessor(shell::DialogKind::Alpha, [] { return WindowAlpha::instance(); });
-  shell::registerDialogAccessor(shell::DialogKind::BufferKf, [] { return WindowBufferKf::instance(); });
+  windows::registerAccessor<WindowKa>();
+  windows::registerAccessor<WindowKf>();
+  windows::registerAccessor<WindowAlpha>();
+  windows::registerAccessor<WindowBufferKf>();
   Window1* main = Window1::instance();
   main->setWidth(mainWidth_);
   main->setHeight(mainHeight_);

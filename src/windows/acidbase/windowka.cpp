@@ -18,14 +18,15 @@
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
+#include "plot/families.h"
 #include "plot/frame.h"
 #include "shell/placement.h"
 #include "shell/window1.h"
 #include "state/module1.h"
-#include "windows/acidbase/fieldcopy.h"
+#include "windows/common/fieldcopy.h"
+#include "windows/common/formcontrols.h"
 #include "windows/metalligand/windowkf.h"
 #include "windows/misc/windowmessage.h"
-#include "windows/tables/formcontrols.h"
 #include "windows/tables/windowalpha.h"
 #include "windows/tables/windowbufferkf.h"
 
@@ -33,28 +34,11 @@ using platform::RGB;
 
 namespace {
 
-const platform::Color kWarningLight = RGB(255, 0, 0);
-const platform::Color kWarningDark = RGB(255, 225, 0);
-
-void setTextColor(QWidget* w, QPalette::ColorRole role, platform::Color c) {
-  QPalette palette = w->palette();
-  palette.setColor(role, QColor(c.r, c.g, c.b));
-  w->setPalette(palette);
-}
-
-using tables::makeButton;
-using tables::makeCheck;
-using tables::makeField;
-using tables::makeLabel;
-using tables::setBold;
-
-QLabel* makeWarning(QWidget* parent, const char* name, const QString& text, int x, int y, int w,
-                    int h) {
-  QLabel* label = makeLabel(parent, name, text, x, y, w, h, false);
-  setTextColor(label, QPalette::WindowText, kWarningLight);
-  setBold(label);
-  return label;
-}
+using windows::makeButton;
+using windows::makeCheck;
+using windows::makeField;
+using windows::makeLabel;
+using windows::setBold;
 
 // The radio pair as the choice of plot style (the pH and fraction types).
 void showPlotStyle(QGroupBox* group, const std::array<QRadioButton*, 2>& radios) {
@@ -69,15 +53,10 @@ void showPlotStyle(QGroupBox* group, const std::array<QRadioButton*, 2>& radios)
 
 }  // namespace
 
-WindowKa* WindowKa::instance() { return shell::accessor<WindowKa>(); }
-
 WindowKa::WindowKa()
-    : shell::Dialog(kKind, &Module1::windowKaisopen, QStringLiteral("Acid Dissociation Constants"),
-                    kWidth, kHeight) {
+    : Window(QStringLiteral("Acid Dissociation Constants")) {
   createControls();
 }
-
-bool WindowKa::shown(const QWidget* w) const { return w->isVisibleTo(this); }
 
 void WindowKa::createControls() {
   // Created in this order so that overlapping controls stack as designed
@@ -154,11 +133,10 @@ void WindowKa::createControls() {
   CheckboxmL = makeCheck(this, "CheckboxmL", QStringLiteral("mL"), 153, 277, 46, 20, false);
   PushButton1 = makeButton(this, "PushButton1", QStringLiteral("Close"), 245, 246, 80, 20, true);
   PushButton4 = makeButton(this, "PushButton4", QStringLiteral("Apply"), 245, 277, 80, 20, true);
-  PushButton4->setDefault(true);
   LabelEnter = makeLabel(this, "LabelEnter", QStringLiteral("(keyboard = enter)"), 232, 297, 109, 15, true);
   shell::setFontPixelSize(LabelEnter, 10);
   LabelEnter->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  setEnterHint(LabelEnter);
+  setApply(PushButton4, LabelEnter);
   BevelButtonKeep = makeButton(this, "BevelButtonKeep", QStringLiteral("keep"), 323, 473, 45, 20, true);
   Label4 = makeWarning(this, "Label4", QStringLiteral("mol/L required"), 215, 95, 154, 21);
   Label4->setWordWrap(true);
@@ -180,6 +158,7 @@ void WindowKa::createControls() {
   LabelOverlay->setWordWrap(true);
   PushButton6 = makeButton(this, "PushButton6", QStringLiteral("Show Table"), 235, 442, 100, 20, false);
   setBold(PushButton6);
+  setNavigator(GroupBox2, PushButton2, PushButton3, LabelOverlay);
 
   // Range warnings: beside each constant field and the Kw field, in the
   // style of the other warnings, narrow enough (two short lines) to stay
@@ -232,142 +211,128 @@ void WindowKa::createControls() {
 void WindowKa::opening() {
   using namespace Module1;
   if (track) platform::trace(QStringLiteral("Tracking on: WindowKa.Opening"));
-  for (QPushButton* b : {PushButton1, PushButton2, PushButton3, PushButton4, PushButton6})
-    b->resize(b->width(), 30);
-  LabelEnter->move(LabelEnter->x(), PushButton4->y() + 30);
-  if (platform::isDarkMode()) {
-    for (QLabel* l : {Label3, Label4, Label5}) setTextColor(l, QPalette::WindowText, kWarningDark);
-    for (QLabel* l : LabelRange) setTextColor(l, QPalette::WindowText, kWarningDark);
-  }
-  windowKaisopen = true;
+  raiseButtons({PushButton1, PushButton2, PushButton3, PushButton4, PushButton6});
 
   // Left of an open buffer window (whose pH then controls this one's), else
   // left of an open metal-ligand window, else beside the main window,
   // touching its right edge, inside the display.
-  const shell::Dialog* beside = windowBufferKfisopen ? shell::Dialog::live(shell::DialogKind::BufferKf) : nullptr;
+  const shell::Dialog* beside = WindowBufferKf::ifOpen();
   if (beside != nullptr) Label10->show();
-  else if (windowKfisopen) beside = shell::Dialog::live(shell::DialogKind::Kf);
-  if (beside != nullptr) {
-    setLeft(shell::sideWindowLeft(beside->placementRect(), Width(), windowgapside));
-    setTop(beside->Top());
-  } else {
-    const shell::Rect main = Window1::instance()->placementRect();
-    setLeft(shell::inputWindowLeft(main, Width(), platform::firstDisplaySize().width()));
-    setTop(main.top);
-  }
+  else beside = WindowKf::ifOpen();
+  if (beside != nullptr) placeLeftOf(*beside);
+  else placeBesideMain();
 
   wDavies(no2);
   retrieve(no2);
   mytitle(0) = name(0);
-  doprocess = false;
+  {
+    const windows::FormFill fill;
 
-  // The field shows the stored Kw rather than the text once typed.
-  if (Kalog(no2) == 1) {
-    CheckboxLogK->setChecked(true);
-    EditFieldKw->setText(platform::Str(Module1::log10(Kw(no2))));
-  } else {
-    CheckboxLogK->setChecked(false);
-    EditFieldKw->setText(platform::Str(Kw(no2)));
-  }
+    // The field shows the stored Kw rather than the text once typed.
+    if (Kalog(no2) == 1) {
+      CheckboxLogK->setChecked(true);
+      EditFieldKw->setText(platform::Str(Module1::log10(Kw(no2))));
+    } else {
+      CheckboxLogK->setChecked(false);
+      EditFieldKw->setText(platform::Str(Kw(no2)));
+    }
 
-  const int t0 = itype;
-  if (t0 == 3 || t0 == 4 || t0 == 9 || t0 == 10) selectRadio(ab(no2) == -1 ? 0 : 1);
-  else if (t0 >= 5 && t0 <= 8) selectRadio(dlc(no2) == -1 ? 0 : 1);
+    const int t0 = itype;
+    if (t0 == 3 || t0 == 4 || t0 == 9 || t0 == 10) selectRadio(ab(no2) == -1 ? 0 : 1);
+    else if (t0 >= 5 && t0 <= 8) selectRadio(dlc(no2) == -1 ? 0 : 1);
 
-  // Layout by plot type, read afresh: the radio pair may have switched it.
-  const int t = itype;
-  if (t == 1) {
-    for (QWidget* w : {static_cast<QWidget*>(StaticText13), static_cast<QWidget*>(EditField11),
-                       static_cast<QWidget*>(StaticText11), static_cast<QWidget*>(EditField9)})
-      w->hide();
-    const bool buffer = ibuffercap == 1;
-    StaticText1->setVisible(buffer);
-    EditField1->setVisible(buffer);
-    CheckboxBuffer->setChecked(buffer);
-  } else if (t == 2) {
-    for (QWidget* w : {static_cast<QWidget*>(StaticText13), static_cast<QWidget*>(EditField11),
-                       static_cast<QWidget*>(StaticText11), static_cast<QWidget*>(EditField9)})
-      w->hide();
-    StaticText1->show();
-    EditField1->show();
-    CheckboxKw->show();
-    CheckboxKw->setChecked(iKw == 1);
-    CheckboxBuffer->setChecked(ibuffercap == 1);
-  } else if (t == 3 || t == 4 || t == 9 || t == 10) {
-    if (t == 10) {
+    // Layout by plot type, read afresh: the radio pair may have switched it.
+    const int t = itype;
+    if (t == 1) {
+      for (QWidget* w : {static_cast<QWidget*>(StaticText13), static_cast<QWidget*>(EditField11),
+                         static_cast<QWidget*>(StaticText11), static_cast<QWidget*>(EditField9)})
+        w->hide();
+      const bool buffer = ibuffercap == 1;
+      StaticText1->setVisible(buffer);
+      EditField1->setVisible(buffer);
+      CheckboxBuffer->setChecked(buffer);
+    } else if (t == 2) {
+      for (QWidget* w : {static_cast<QWidget*>(StaticText13), static_cast<QWidget*>(EditField11),
+                         static_cast<QWidget*>(StaticText11), static_cast<QWidget*>(EditField9)})
+        w->hide();
+      StaticText1->show();
+      EditField1->show();
       CheckboxKw->show();
       CheckboxKw->setChecked(iKw == 1);
+      CheckboxBuffer->setChecked(ibuffercap == 1);
+    } else if (t == 3 || t == 4 || t == 9 || t == 10) {
+      if (t == 10) {
+        CheckboxKw->show();
+        CheckboxKw->setChecked(iKw == 1);
+      }
+      if (t == 9) {
+        StaticText1->setText(QStringLiteral("Titrant and analyte") + CR + QStringLiteral("will have same mol/L") +
+                             CR + QStringLiteral("(see key on plot)"));
+      } else {
+        StaticText1->setText(QStringLiteral("Initial analyte, mol/L"));
+        for (QWidget* w : {static_cast<QWidget*>(EditField1), static_cast<QWidget*>(StaticText9),
+                           static_cast<QWidget*>(EditField8), static_cast<QWidget*>(BevelButtonKeep)})
+          w->show();
+      }
+      StaticText1->show();
+      StaticText10->show();
+      StaticText11->show();
+      StaticText13->hide();
+      EditField11->hide();
+      EditField9->show();
+      EditField10->show();
+      CheckboxmL->show();
+      GroupBox1->resize(205, GroupBox1->height());
+      GroupBox1->show();
+      RadioButton1[0]->show();
+      RadioButton1[1]->show();
+      if (imL == 1) {
+        CheckboxmL->setChecked(true);
+        StaticText15->show();
+        EditField12->show();
+      } else {
+        CheckboxmL->setChecked(false);
+      }
+      CheckboxBuffer->setChecked(ibuffercap == 1);
+    } else if (t == 5 || t == 6) {
+      StaticText1->show();
+      StaticText10->show();
+      StaticText11->show();
+      StaticText13->hide();
+      EditField1->show();
+      EditField9->show();
+      EditField10->show();
+      showPlotStyle(GroupBox1, RadioButton1);
+      CheckboxBuffer->setChecked(ibuffercap == 1);
+    } else if (t == 7 || t == 8) {
+      PushButton6->show();
+      StaticText1->show();
+      StaticText11->show();
+      StaticText13->setText(QStringLiteral("Chosen pH"));
+      StaticText13->show();
+      EditField1->show();
+      EditField9->show();
+      EditField11->show();
+      showPlotStyle(GroupBox1, RadioButton1);
+      if (t == 7) {
+        StaticText1->hide();
+        EditField1->hide();
+      }
+      CheckboxBuffer->setChecked(ibuffercap == 1);
+    } else if (t >= 13 && t <= 19) {
+      setWindowTitle(QStringLiteral("Ligand Acid Dissociation Constants"));
+      StaticText13->setText(QStringLiteral("Fixed pH"));
+      StaticText13->show();
+      EditField11->show();
+      StaticText14->show();
+      Checkboxf->show();
+      BevelButtonHelp->hide();
+      CheckboxBuffer->hide();
     }
-    if (t == 9) {
-      StaticText1->setText(QStringLiteral("Titrant and analyte") + CR + QStringLiteral("will have same mol/L") +
-                           CR + QStringLiteral("(see key on plot)"));
-    } else {
-      StaticText1->setText(QStringLiteral("Initial analyte, mol/L"));
-      for (QWidget* w : {static_cast<QWidget*>(EditField1), static_cast<QWidget*>(StaticText9),
-                         static_cast<QWidget*>(EditField8), static_cast<QWidget*>(BevelButtonKeep)})
-        w->show();
-    }
-    StaticText1->show();
-    StaticText10->show();
-    StaticText11->show();
-    StaticText13->hide();
-    EditField11->hide();
-    EditField9->show();
-    EditField10->show();
-    CheckboxmL->show();
-    GroupBox1->resize(205, GroupBox1->height());
-    GroupBox1->show();
-    RadioButton1[0]->show();
-    RadioButton1[1]->show();
-    if (imL == 1) {
-      CheckboxmL->setChecked(true);
-      StaticText15->show();
-      EditField12->show();
-    } else {
-      CheckboxmL->setChecked(false);
-    }
-    CheckboxBuffer->setChecked(ibuffercap == 1);
-  } else if (t == 5 || t == 6) {
-    StaticText1->show();
-    StaticText10->show();
-    StaticText11->show();
-    StaticText13->hide();
-    EditField1->show();
-    EditField9->show();
-    EditField10->show();
-    showPlotStyle(GroupBox1, RadioButton1);
-    CheckboxBuffer->setChecked(ibuffercap == 1);
-  } else if (t == 7 || t == 8) {
-    PushButton6->show();
-    StaticText1->show();
-    StaticText11->show();
-    StaticText13->setText(QStringLiteral("Chosen pH"));
-    StaticText13->show();
-    EditField1->show();
-    EditField9->show();
-    EditField11->show();
-    showPlotStyle(GroupBox1, RadioButton1);
-    if (t == 7) {
-      StaticText1->hide();
-      EditField1->hide();
-    }
-    CheckboxBuffer->setChecked(ibuffercap == 1);
-  } else if (t >= 13 && t <= 19) {
-    setWindowTitle(QStringLiteral("Ligand Acid Dissociation Constants"));
-    StaticText13->setText(QStringLiteral("Fixed pH"));
-    StaticText13->show();
-    EditField11->show();
-    StaticText14->show();
-    Checkboxf->show();
-    BevelButtonHelp->hide();
-    CheckboxBuffer->hide();
-  }
 
-  doprocess = true;
+  }
   PushButton4->click();
 }
-
-void WindowKa::closing() { Module1::windowKaisopen = false; }
 
 // ---------------------------------------------------------------- paint
 
@@ -426,21 +391,9 @@ void WindowKa::paintForm(platform::Graphics& g) {
 
 void WindowKa::PushButton1_Pressed() { Close(); }
 
-void WindowKa::PushButton2_Pressed() {
-  using namespace Module1;
-  store(no2);
-  if (no2 > 1) no2 = no2 - 1;
-  overlay();
-  retrieve(no2);
-}
+void WindowKa::PushButton2_Pressed() { stepSeries(-1); }
 
-void WindowKa::PushButton3_Pressed() {
-  using namespace Module1;
-  store(no2);
-  if (no2 < no) no2 = no2 + 1;
-  overlay();
-  retrieve(no2);
-}
+void WindowKa::PushButton3_Pressed() { stepSeries(1); }
 
 void WindowKa::PushButton4_Pressed() {
   if (!Module1::doprocess) return;
@@ -457,7 +410,7 @@ void WindowKa::BevelButtonKeep_Pressed() {
   Module1::textfile(Module1::itype);
 }
 
-void WindowKa::BevelButtonHelp_Pressed() { WindowMessage::instance()->Show(); }
+void WindowKa::BevelButtonHelp_Pressed() { showHelp(); }
 
 void WindowKa::PushButton6_Pressed() {
   process();
@@ -467,25 +420,26 @@ void WindowKa::PushButton6_Pressed() {
 
 void WindowKa::BevelButtonClear_Pressed() {
   using namespace Module1;
-  doprocess = false;
-  EditField1->setText(QString());
-  for (QLineEdit* field : EditField2) field->setText(QString());
-  for (QLineEdit* field : {EditField8, EditField9, EditField10, EditField12}) field->setText(QString());
-  EditFieldKw->setText(CheckboxLogK->isChecked() ? QStringLiteral("-14") : QStringLiteral("1e-14"));
-  name(0) = QString();
-  mytitle(0) = QString();
-  if (itype >= 11) {
-    mytitle(1) = name(1);
-    if (F0prime(no2) > 1) mytitle(1) = mytitle(1) + QStringLiteral(", ") + name(5) + QStringLiteral(" buffer complexation");
+  {
+    const windows::FormFill fill;
+    EditField1->setText(QString());
+    for (QLineEdit* field : EditField2) field->setText(QString());
+    for (QLineEdit* field : {EditField8, EditField9, EditField10, EditField12}) field->setText(QString());
+    EditFieldKw->setText(CheckboxLogK->isChecked() ? QStringLiteral("-14") : QStringLiteral("1e-14"));
+    name(0) = QString();
+    mytitle(0) = QString();
+    if (plot::inFamily(itype, plot::Family::MetalLigand)) {
+      mytitle(1) = name(1);
+      if (F0prime(no2) > 1) mytitle(1) = mytitle(1) + QStringLiteral(", ") + name(5) + QStringLiteral(" buffer complexation");
+    }
+    CheckboxKw->setChecked(true);
+    Checkboxf->setChecked(false);
+    if (plot::inFamily(itype, plot::Family::MetalLigand) && EditField11->text().isEmpty()) EditField11->setText(QStringLiteral("14.000"));
+    // The unticked box means no corrections: the series and the activity
+    // fields follow it, so the plot and the box agree.
+    iDavies(no2) = 0;
+    wDavies(no2);
   }
-  CheckboxKw->setChecked(true);
-  Checkboxf->setChecked(false);
-  if (itype >= 11 && EditField11->text().isEmpty()) EditField11->setText(QStringLiteral("14.000"));
-  // The unticked box means no corrections: the series and the activity
-  // fields follow it, so the plot and the box agree.
-  iDavies(no2) = 0;
-  wDavies(no2);
-  doprocess = true;
   PushButton4->click();
 }
 
@@ -497,7 +451,7 @@ void WindowKa::selectRadio(int member) {
 
 void WindowKa::applyRadioState() {
   using namespace Module1;
-  const bool solveType = itype >= 5 && itype <= 8;
+  const bool solveType = plot::inFamily(itype, plot::Family::AcidBase) && plot::solvePairOf(itype) != nullptr;
   if (RadioButton1[0]->isChecked()) {
     if (solveType) dlc(no2) = -1;
     else ab(no2) = -1;
@@ -530,13 +484,7 @@ void WindowKa::CheckboxKw_ValueChanged() {
   if (Module1::doprocess) Window1::instance()->Refresh();
 }
 
-void WindowKa::Checkboxf_ValueChanged() {
-  using namespace Module1;
-  if (!doprocess) return;
-  iDavies(no2) = Checkboxf->isChecked() ? 1 : 0;
-  wDavies(no2);
-  process();
-}
+void WindowKa::Checkboxf_ValueChanged() { activityBoxChanged(Checkboxf); }
 
 void WindowKa::CheckboxLogK_ValueChanged() {
   using namespace Module1;
@@ -580,12 +528,12 @@ void WindowKa::CheckboxmL_ValueChanged() {
 // The total and the chosen pH go to the table only in the acid-base types:
 // in the metal-ligand types its fields hold the metal's total and a pL.
 void WindowKa::EditField1_TextChanged() {
-  if (Module1::itype <= 10)
+  if (plot::inFamily(Module1::itype, plot::Family::AcidBase))
     if (WindowAlpha* table = WindowAlpha::ifOpen()) windows::copyText(table->EditField4, EditField1->text());
 }
 
 void WindowKa::EditField11_TextChanged() {
-  if (Module1::itype <= 10)
+  if (plot::inFamily(Module1::itype, plot::Family::AcidBase))
     if (WindowAlpha* table = WindowAlpha::ifOpen()) windows::copyText(table->EditField3, EditField11->text());
 }
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "plot/families.h"
 #include "state/module1.h"
 #include "windows/acidbase/windowka.h"
 
@@ -56,43 +57,44 @@ void WindowKa::loadExample(Example which, QPushButton* pressed) {
   using namespace Module1;
   const int index = static_cast<int>(which);
   nameleft(0) = pressed->x() + 2;
-  doprocess = false;
-  for (QLineEdit* field : EditField2) field->setText(QString());
-  iscale = 0;
+  {
+    const windows::FormFill fill;
+    for (QLineEdit* field : EditField2) field->setText(QString());
+    iscale = 0;
 
-  const bool logMode = CheckboxLogK->isChecked();
-  auto writeConstants = [&](const DataSet& set) {
-    const char* const* texts = logMode ? set.logs : set.ks;
-    for (int k = 0; k < 6 && texts[k] != nullptr; ++k)
-      EditField2[static_cast<size_t>(k)]->setText(QString::fromLatin1(texts[k]));
-  };
+    const bool logMode = CheckboxLogK->isChecked();
+    auto writeConstants = [&](const DataSet& set) {
+      const char* const* texts = logMode ? set.logs : set.ks;
+      for (int k = 0; k < 6 && texts[k] != nullptr; ++k)
+        EditField2[static_cast<size_t>(k)]->setText(QString::fromLatin1(texts[k]));
+    };
 
-  const int t = itype;
-  if (t >= 1 && t <= 10) {
-    const DataSet& set = kAcid[index];
-    const QString conc = t == 9 ? QStringLiteral("3.16") : QStringLiteral("0.1");
-    EditField1->setText(conc);
-    writeConstants(set);
-    EditFieldKw->setText(logMode ? QStringLiteral("-14") : QStringLiteral("1e-14"));
-    name(0) = QString::fromLatin1(set.formula);
-    mytitle(0) = name(0);
-    EditField8->setText(conc);
-    EditField9->setText(QString::fromLatin1(set.charge));
-    EditField10->setText(QStringLiteral("0"));
-    EditField11->setText(QStringLiteral("6"));
-    EditField12->setText(QStringLiteral("50"));
-    EditField13->setText(QStringLiteral("0.1"));
-    ionicstrength(no2) = 0.1f;
-    if (t == 3 || t == 4 || t == 9 || t == 10) selectRadio(set.titrant);
-  } else if (t == 13 || t == 14 || t == 19 || (t >= 15 && t <= 18)) {
-    const DataSet& set = (t >= 15 && t <= 18) ? kAmmonia : kLigand[index];
-    writeConstants(set);
-    EditField9->setText(QString::fromLatin1(set.charge));
-    EditField13->setText(QStringLiteral("0.1"));
-    name(0) = QString::fromLatin1(set.formula);
-    composeLigandTitle();
+    const int t = itype;
+    if (plot::inFamily(t, plot::Family::AcidBase)) {
+      const DataSet& set = kAcid[index];
+      const QString conc = t == 9 ? QStringLiteral("3.16") : QStringLiteral("0.1");
+      EditField1->setText(conc);
+      writeConstants(set);
+      EditFieldKw->setText(logMode ? QStringLiteral("-14") : QStringLiteral("1e-14"));
+      name(0) = QString::fromLatin1(set.formula);
+      mytitle(0) = name(0);
+      EditField8->setText(conc);
+      EditField9->setText(QString::fromLatin1(set.charge));
+      EditField10->setText(QStringLiteral("0"));
+      EditField11->setText(QStringLiteral("6"));
+      EditField12->setText(QStringLiteral("50"));
+      EditField13->setText(QStringLiteral("0.1"));
+      ionicstrength(no2) = 0.1f;
+      if (t == 3 || t == 4 || t == 9 || t == 10) selectRadio(set.titrant);
+    } else if (t == 13 || t == 14 || t == 19 || (t >= 15 && t <= 18)) {
+      const DataSet& set = (t >= 15 && t <= 18) ? kAmmonia : kLigand[index];
+      writeConstants(set);
+      EditField9->setText(QString::fromLatin1(set.charge));
+      EditField13->setText(QStringLiteral("0.1"));
+      name(0) = QString::fromLatin1(set.formula);
+      composeLigandTitle();
+    }
+
   }
-
-  doprocess = true;
   PushButton4->click();
 }

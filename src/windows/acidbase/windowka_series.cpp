@@ -18,13 +18,16 @@
 #include "chem/fractions.h"
 #include "chem/phsolver.h"
 #include "platform/dialogs.h"
+#include "platform/notices.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
+#include "plot/families.h"
 #include "shell/commands.h"
 #include "shell/window1.h"
 #include "state/module1.h"
-#include "windows/acidbase/fieldcopy.h"
 #include "windows/acidbase/windowka.h"
+#include "windows/common/fieldcopy.h"
+#include "windows/common/numbers.h"
 #include "windows/metalligand/windowkf.h"
 #include "windows/tables/windowalpha.h"
 #include "windows/tables/windowbufferkf.h"
@@ -34,25 +37,8 @@ using platform::Val;
 
 namespace {
 
-// Integers typed into the charge fields, truncated toward zero. A charge
-// beyond any the program can use is held at this size, so that the charge
-// arithmetic of the fraction routines can never overflow; anything above
-// 10 is refused by the activity corrections anyway.
-constexpr double kChargeLimit = 1000000;
-
-int truncatedInt(double v) {
-  if (std::isnan(v)) return 0;
-  return static_cast<int>(std::clamp(std::trunc(v), -kChargeLimit, kChargeLimit));
-}
-
-// A double as a single: beyond the single range it becomes an infinity of
-// the same sign (the conversion itself is only defined inside the range).
-float toSingle(double v) {
-  constexpr double top = std::numeric_limits<float>::max();
-  if (v > top) return std::numeric_limits<float>::infinity();
-  if (v < -top) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(v);
-}
+using windows::toSingle;
+using windows::truncatedInt;
 
 // An acid constant as typed: 10^x in log mode, x in K mode, held in single
 // precision. Empty text is no constant (0). A value single precision cannot
@@ -94,25 +80,15 @@ void WindowKa::store(int b) {
   counter(b) = truncatedInt(Val(EditField10->text()));
   // In the metal-ligand types this window serves the ligand's acid, and its
   // fixed pH is not the chosen pL that cursor_pos holds there.
-  if (itype <= 10) cursor_pos = EditField11->text();
+  if (plot::inFamily(itype, plot::Family::AcidBase)) cursor_pos = EditField11->text();
   mL(b) = toSingle(Val(EditField12->text()));
   ionicstrength(b) = toSingle(Val(EditField13->text()));
 
-  if (Checkboxf->isChecked()) {
-    const int top = f.upper();
-    iDavies(b) = 0;
-    if (std::abs(chargeH(b)) > top) {
-      platform::messageBox(QStringLiteral("A charge on the fully protonated species of ") + EditField9->text() +
-                           QStringLiteral(" is too large for activity corrections!"));
-      Checkboxf->setChecked(false);
-    } else if (std::abs(counter(b)) > top) {
-      platform::messageBox(QStringLiteral("A spectator ion charge of ") + EditField10->text() +
-                           QStringLiteral(" is too large for acitivty corrections!"));
-      Checkboxf->setChecked(false);
-    } else {
-      iDavies(b) = 1;
-    }
-  }
+  applyActivityBox(Checkboxf, b,
+                   {{chargeH(b), QStringLiteral("A charge on the fully protonated species of ") + EditField9->text() +
+                                     QStringLiteral(" is too large for activity corrections!")},
+                    {counter(b), QStringLiteral("A spectator ion charge of ") + EditField10->text() +
+                                     QStringLiteral(" is too large for acitivty corrections!")}});
 
   // Constants: a set with a value single precision cannot hold is not
   // stored at all, so the series keeps the constants it had; the warning
@@ -145,21 +121,17 @@ void WindowKa::store(int b) {
   Katext(13, b) = EditFieldKw->text();
   Katext(14, b) = Str(nameleft(0));
 
-  doprocess = false;
-  // The ionic strength follows into the buffer, metal-ligand and species-
-  // table windows, each while it is open.
-  if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) windows::copyText(buffer->EditField12, EditField13->text());
-  if (WindowKf* kf = WindowKf::ifOpen()) windows::copyText(kf->EditField16, EditField13->text());
-  if (WindowAlpha* table = WindowAlpha::ifOpen()) windows::copyText(table->Editfield10, EditField13->text());
-  doprocess = true;
+  {
+    const windows::FormFill fill;
+    // The ionic strength follows into the buffer, metal-ligand and species-
+    // table windows, each while it is open.
+    if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) windows::copyText(buffer->EditField12, EditField13->text());
+    if (WindowKf* kf = WindowKf::ifOpen()) windows::copyText(kf->EditField16, EditField13->text());
+    if (WindowAlpha* table = WindowAlpha::ifOpen()) windows::copyText(table->Editfield10, EditField13->text());
+  }
 
   davies(b);
-  if (no >= 2 && (itype == 5 || itype == 6)) {
-    for (int l = 1; l <= no; ++l) {
-      ionicstrength(l) = ionicstrength(b);
-      iDavies(l) = iDavies(b);
-    }
-  }
+  shareActivitySettings(b, plot::Family::AcidBase);
 }
 
 // ---------------------------------------------------------------- retrieve
@@ -167,7 +139,7 @@ void WindowKa::store(int b) {
 void WindowKa::retrieve(int s) {
   using namespace Module1;
   if (track) platform::trace(QStringLiteral("Tracking on: WindowKa.retrieve, ") + Str(s));
-  doprocess = false;
+  const windows::FormFill fill;
   CheckboxLogK->setChecked(Kalog(s) == 1);
   const bool davies = iDavies(s) == 1;
   Checkboxf->setChecked(davies);
@@ -185,7 +157,7 @@ void WindowKa::retrieve(int s) {
   float pHvalue = H(s) > 0 ? -Module1::log10(H(s)) : 14.0f;
   if (pHvalue == 0) pHvalue = 0;  // no "-0" in the field
   EditField11->setText(platform::Format(pHvalue, QStringLiteral("-##.000")));
-  if (itype >= 11 && itype <= 40) EditField11->setText(Kftext(11, s));
+  if (plot::inFamily(itype, plot::Family::MetalLigand)) EditField11->setText(Kftext(11, s));
   EditField12->setText(Katext(12, s));
   EditField13->setText(Str(ionicstrength(s)));
   EditFieldKw->setText(Katext(13, s));
@@ -195,7 +167,6 @@ void WindowKa::retrieve(int s) {
   else if (t >= 5 && t <= 8) selectRadio(dlc(s) == -1 ? 0 : 1);
   updateRangeWarnings();
   Refresh();
-  doprocess = true;
 }
 
 // ---------------------------------------------------------------- process
@@ -228,7 +199,9 @@ void WindowKa::process() {
   if (t == 5 || t == 6) {
     maxx = 14;
     davies(no);
-    chem::PhProblem problem = chem::phProblemFromState(no, no2);
+    QStringList notices;
+    chem::PhProblem problem = chem::phProblemFromState(no, no2, notices);
+    for (const QString& notice : notices) platform::showLater(notice);
     problem.maxpH = maxx;
     const chem::PhAnswer answer = chem::solvePh(problem);
     if (answer.found) {
@@ -246,7 +219,7 @@ void WindowKa::process() {
   } else if (t >= 13 && t <= 19) {
     H(no2) = 1;
     if (!EditField11->text().isEmpty()) H(no2) = std::pow(10.0, -Val(EditField11->text()));
-    alpha(static_cast<float>(H(no2)), no2);
+    platform::showLater(alpha(static_cast<float>(H(no2)), no2));
     const int n = std::clamp(nK(no2), 0, a.upper());
     StaticText14->setText(QStringLiteral("Fraction fully deprotonated = ") + Str(a(n)));
     if (WindowKf* kf = WindowKf::ifOpen()) {
@@ -271,28 +244,15 @@ void WindowKa::process() {
   }
   if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) buffer->wDavies(no2);
   if (doprocess) Refresh();
-  if (windowTitleisopen)
-    if (shell::Dialog* title = shell::Dialog::live(shell::DialogKind::Title)) title->Refresh();
-  if (itype <= 10) Window1::instance()->Refresh();
+  refreshTitleWindow();
+  if (plot::inFamily(itype, plot::Family::AcidBase)) Window1::instance()->Refresh();
 }
 
 // ---------------------------------------------------------------- navigator
 
 void WindowKa::overlay() {
   using namespace Module1;
-  const bool navigator = io == 1 && no >= 2 && ((itype >= 1 && itype <= 8) || itype == 10);
-  if (navigator) {
-    LabelOverlay->setText(QStringLiteral("Equilibrium series ") + Str(no2) + QStringLiteral(" of ") + Str(no));
-    LabelOverlay->show();
-    GroupBox2->show();
-    PushButton2->setVisible(no2 != 1);
-    PushButton3->setVisible(no2 != no);
-  } else {
-    LabelOverlay->hide();
-    GroupBox2->hide();
-    PushButton2->hide();
-    PushButton3->hide();
-  }
+  showNavigator(io == 1 && no >= 2 && ((itype >= 1 && itype <= 8) || itype == 10));
 }
 
 // ---------------------------------------------------------------- activity fields
@@ -300,13 +260,14 @@ void WindowKa::overlay() {
 void WindowKa::wDavies(int series) {
   using namespace Module1;
   if (track) platform::trace(QStringLiteral("Tracking on: WindowKa.wDavies, ") + Str(series));
-  doprocess = false;
-  const bool on = iDavies(series) == 1;
-  Checkboxf->setChecked(on);
-  for (QWidget* w : {static_cast<QWidget*>(StaticText20), static_cast<QWidget*>(EditField13),
-                     static_cast<QWidget*>(StaticText11), static_cast<QWidget*>(EditField9)})
-    w->setVisible(on);
-  doprocess = true;
+  {
+    const windows::FormFill fill;
+    const bool on = iDavies(series) == 1;
+    Checkboxf->setChecked(on);
+    for (QWidget* w : {static_cast<QWidget*>(StaticText20), static_cast<QWidget*>(EditField13),
+                       static_cast<QWidget*>(StaticText11), static_cast<QWidget*>(EditField9)})
+      w->setVisible(on);
+  }
   const int t = itype;
   if (t == 3 || t == 4 || t == 5 || t == 6 || t == 9 || t == 10) {
     StaticText11->show();

@@ -21,11 +21,10 @@
 #include "shell/placement.h"
 #include "shell/window1.h"
 #include "state/module1.h"
-#include "windows/acidbase/fieldcopy.h"
 #include "windows/acidbase/windowka.h"
+#include "windows/common/fieldcopy.h"
+#include "windows/common/formcontrols.h"
 #include "windows/misc/windowmessage.h"
-#include "windows/tables/formcontrols.h"
-#include "windows/tables/openwindows.h"
 #include "windows/tables/windowalpha.h"
 #include "windows/tables/windowbufferkf.h"
 
@@ -33,23 +32,14 @@ using platform::RGB;
 
 namespace {
 
-const platform::Color kWarningLight = RGB(255, 0, 0);
-const platform::Color kWarningDark = RGB(255, 225, 0);
-
 const QString kLogCaption = QStringLiteral("Log K values (leave blank if no value)");
 const QString kKCaption = QStringLiteral("K values (may use E notation, leave blank if no value)");
-
-void setTextColor(QWidget* w, platform::Color c) {
-  QPalette palette = w->palette();
-  palette.setColor(QPalette::WindowText, QColor(c.r, c.g, c.b));
-  w->setPalette(palette);
-}
 
 // Labels never take a click: several lie over the place of a field that
 // another plot type shows.
 QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h,
               bool visible = false) {
-  QLabel* l = tables::makeLabel(parent, QString::fromLatin1(name), text, x, y, w, h, visible);
+  QLabel* l = windows::makeLabel(parent, QString::fromLatin1(name), text, x, y, w, h, visible);
   l->setAttribute(Qt::WA_TransparentForMouseEvents);
   return l;
 }
@@ -61,42 +51,25 @@ QLabel* rightLabel(QWidget* parent, const char* name, const QString& text, int x
   return l;
 }
 
-QLabel* warning(QWidget* parent, const char* name, int x, int y) {
-  QLabel* l = label(parent, name, QStringLiteral("mol/L required"), x, y, 154, 21);
-  setTextColor(l, kWarningLight);
-  tables::setBold(l);
-  l->setWordWrap(true);
-  return l;
-}
-
 QLineEdit* field(QWidget* parent, const char* name, const QString& text, int x, int y, int w, bool visible) {
-  return tables::makeField(parent, QString::fromLatin1(name), text, x, y, w, 22, visible);
+  return windows::makeField(parent, QString::fromLatin1(name), text, x, y, w, 22, visible);
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h,
                     bool visible) {
-  return tables::makeButton(parent, QString::fromLatin1(name), text, x, y, w, h, visible);
+  return windows::makeButton(parent, QString::fromLatin1(name), text, x, y, w, h, visible);
 }
 
 QCheckBox* check(QWidget* parent, const char* name, const QString& text, int x, int y, int w, bool visible) {
-  return tables::makeCheck(parent, QString::fromLatin1(name), text, x, y, w, 20, visible);
+  return windows::makeCheck(parent, QString::fromLatin1(name), text, x, y, w, 20, visible);
 }
 
 }  // namespace
 
-WindowKf* WindowKf::instance() { return shell::accessor<WindowKf>(); }
-
-WindowKf* WindowKf::ifOpen() {
-  return qobject_cast<WindowKf*>(tables::openDialog(kKind, Module1::windowKfisopen));
-}
-
 WindowKf::WindowKf()
-    : shell::Dialog(kKind, &Module1::windowKfisopen, QStringLiteral("Metal Ligand Formation Constants"), kWidth,
-                    kHeight) {
+    : Window(QStringLiteral("Metal Ligand Formation Constants")) {
   createControls();
 }
-
-bool WindowKf::shown(const QWidget* w) const { return w->isVisibleTo(this); }
 
 QString WindowKf::constantsHeading(bool logMode) { return logMode ? kLogCaption : kKCaption; }
 
@@ -116,16 +89,23 @@ void WindowKf::createControls() {
   CheckboxLogK = check(this, "CheckboxLogK", QStringLiteral("Log K"), 9, 237, 80, true);
   CheckboxmL = check(this, "CheckboxmL", QStringLiteral("mL"), 93, 237, 50, false);
   Checkboxf = check(this, "Checkboxf", QStringLiteral("f"), 162, 237, 37, true);
-  tables::setItalic(Checkboxf);
+  windows::setItalic(Checkboxf);
 
   StaticText1 = label(this, "StaticText1", QStringLiteral("Total metal, mol/L"), 200, 44, 145, 70);
   StaticText1->setWordWrap(true);
-  Label4 = warning(this, "Label4", 200, 93);
+  // Warnings never take a click either.
+  auto warning = [this](const char* name, int x, int y) {
+    QLabel* l = makeWarning(this, name, QStringLiteral("mol/L required"), x, y, 154, 21);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    l->setWordWrap(true);
+    return l;
+  };
+  Label4 = warning("Label4", 200, 93);
   EditField1 = field(this, "EditField1", QString(), 200, 68, 80, false);
   StaticText9 = label(this, "StaticText9", QStringLiteral("Ligand titrant, mol/L"), 200, 114, 145, 20);
   StaticText14 = label(this, "StaticText14", QStringLiteral("Chosen pL"), 200, 149, 114, 20);
   EditField8 = field(this, "EditField8", QString(), 200, 138, 80, false);
-  Label5 = warning(this, "Label5", 200, 162);
+  Label5 = warning("Label5", 200, 162);
   StaticText13 = label(this, "StaticText13", QStringLiteral("Initial volume, mL"), 200, 184, 131, 20);
   EditField13 = field(this, "EditField13", QString(), 200, 173, 80, false);
   CheckboxpL = check(this, "CheckboxpL", QStringLiteral("pL"), 304, 174, 63, false);
@@ -146,11 +126,10 @@ void WindowKf::createControls() {
 
   PushButton1 = button(this, "PushButton1", QStringLiteral("Close"), 245, 264, 80, 20, true);
   PushButton4 = button(this, "PushButton4", QStringLiteral("Apply"), 245, 295, 80, 20, true);
-  PushButton4->setDefault(true);
   LabelEnter = label(this, "LabelEnter", QStringLiteral("(keyboard = enter)"), 231, 315, 109, 15, true);
   shell::setFontPixelSize(LabelEnter, 10);
   LabelEnter->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  setEnterHint(LabelEnter);
+  setApply(PushButton4, LabelEnter);
 
   // The two side reactions.
   Label9 = rightLabel(this, "Label9", QStringLiteral("Type values or open calculate window to update\n"), 88, 347,
@@ -203,7 +182,8 @@ void WindowKf::createControls() {
   LabelOverlay->setWordWrap(true);
   PushButton3 = button(GroupBox2, "PushButton3", QStringLiteral(">"), 325 - 217, 441 - 438, 30, 22, false);
   PushButton7 = button(this, "PushButton7", QStringLiteral("Show Table"), 237, 443, 100, 20, false);
-  tables::setBold(PushButton7);
+  windows::setBold(PushButton7);
+  setNavigator(GroupBox2, PushButton2, PushButton3, LabelOverlay);
 
   BevelButtonClear = button(this, "BevelButtonClear", QStringLiteral("clear"), 228, 469, 50, 20, true);
   BevelButtonHelp = button(this, "BevelButtonHelp", QStringLiteral("help"), 278, 469, 45, 20, true);
@@ -267,30 +247,23 @@ QString WindowKf::composeTitle(bool otherLigandWording) {
 void WindowKf::opening() {
   using namespace Module1;
   if (track) platform::trace(QStringLiteral("Tracking on: WindowKf.Opening"));
-  for (QPushButton* b : {PushButton1, PushButton2, PushButton3, PushButton4, PushButton5, PushButton6, PushButton7})
-    b->resize(b->width(), 30);
-  LabelEnter->move(LabelEnter->x(), PushButton4->y() + 30);
-  if (platform::isDarkMode())
-    for (QLabel* l : {Label4, Label5}) setTextColor(l, kWarningDark);
-  windowKfisopen = true;
-
+  raiseButtons({PushButton1, PushButton2, PushButton3, PushButton4, PushButton5, PushButton6, PushButton7});
   // Flush right of the main window, pulled left only as far as the display
   // requires.
-  const shell::Rect main = Window1::instance()->placementRect();
-  setLeft(shell::inputWindowLeft(main, Width(), platform::firstDisplaySize().width()));
-  setTop(main.top);
+  placeBesideMain();
 
   wDavies(no2);
   retrieve(no2);
   mytitle(1) = composeTitle(false);
-  doprocess = false;
+  {
+    const windows::FormFill fill;
 
-  CheckboxLogK->setChecked(Kflog(no2) == 1);
-  CheckboxpL->setChecked(pLog(no2) == 1);
-  selectRadio(dlc(no2) == 1 ? 1 : 0);
-  layoutForType();
+    CheckboxLogK->setChecked(Kflog(no2) == 1);
+    CheckboxpL->setChecked(pLog(no2) == 1);
+    selectRadio(dlc(no2) == 1 ? 1 : 0);
+    layoutForType();
 
-  doprocess = true;
+  }
   process();
 }
 
@@ -354,8 +327,6 @@ void WindowKf::layoutForType() {
   }
 }
 
-void WindowKf::closing() { Module1::windowKfisopen = false; }
-
 // ---------------------------------------------------------------- paint
 
 void WindowKf::paintWindow(platform::Graphics& g) { paintForm(g); }
@@ -391,29 +362,24 @@ void WindowKf::paintForm(platform::Graphics& g) {
 void WindowKf::PushButton1_Pressed() { Close(); }
 
 void WindowKf::PushButton2_Pressed() {
-  using namespace Module1;
-  store(no2);
-  if (no2 >= 2) no2 = no2 - 1;
-  overlay();
-  retrieve(no2);
-  if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) buffer->retrieve(no2);
-  if (WindowKa* ka = tables::openKa()) ka->retrieve(no2);
+  stepSeries(-1);
+  followSeries();
 }
 
 void WindowKf::PushButton3_Pressed() {
-  using namespace Module1;
-  store(no2);
-  if (no2 < no) no2 = no2 + 1;
-  overlay();
-  retrieve(no2);
-  if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) buffer->retrieve(no2);
-  if (WindowKa* ka = tables::openKa()) ka->retrieve(no2);
+  stepSeries(1);
+  followSeries();
+}
+
+void WindowKf::followSeries() {
+  if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) buffer->retrieve(Module1::no2);
+  if (WindowKa* ka = WindowKa::ifOpen()) ka->retrieve(Module1::no2);
 }
 
 void WindowKf::PushButton4_Pressed() {
   // The side windows first, so that this window stores what they have just
   // written into its fraction and formation-function fields.
-  if (WindowKa* ka = tables::openKa()) ka->process();
+  if (WindowKa* ka = WindowKa::ifOpen()) ka->process();
   if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) buffer->process();
   process();
 }
@@ -428,7 +394,7 @@ void WindowKf::PushButton7_Pressed() {
   if (!Module1::windowAlphaisopen) WindowAlpha::instance()->Show();
 }
 
-void WindowKf::BevelButtonHelp_Pressed() { WindowMessage::instance()->Show(); }
+void WindowKf::BevelButtonHelp_Pressed() { showHelp(); }
 
 void WindowKf::BevelButtonKeep_Pressed() {
   PushButton4->click();
@@ -437,19 +403,20 @@ void WindowKf::BevelButtonKeep_Pressed() {
 
 void WindowKf::BevelButtonClear_Pressed() {
   using namespace Module1;
-  doprocess = false;
-  EditField1->setText(QString());
-  for (QLineEdit* f : EditField2) f->setText(QString());
-  EditField8->setText(QString());
-  EditField9->setText(QStringLiteral("1"));
-  EditField10->setText(QStringLiteral("1"));
-  EditField12->setText(QString());
-  EditField13->setText(QString());
-  name(1) = QString();
-  // The side reactions still stand in the shared state until Apply stores
-  // the emptied form.
-  mytitle(1) = composeTitle(true);
-  doprocess = true;
+  {
+    const windows::FormFill fill;
+    EditField1->setText(QString());
+    for (QLineEdit* f : EditField2) f->setText(QString());
+    EditField8->setText(QString());
+    EditField9->setText(QStringLiteral("1"));
+    EditField10->setText(QStringLiteral("1"));
+    EditField12->setText(QString());
+    EditField13->setText(QString());
+    name(1) = QString();
+    // The side reactions still stand in the shared state until Apply stores
+    // the emptied form.
+    mytitle(1) = composeTitle(true);
+  }
   PushButton4->click();
 }
 
@@ -478,13 +445,7 @@ void WindowKf::CheckboxmL_ValueChanged() {
   if (doprocess) process();
 }
 
-void WindowKf::Checkboxf_ValueChanged() {
-  using namespace Module1;
-  if (!doprocess) return;
-  iDavies(no2) = Checkboxf->isChecked() ? 1 : 0;
-  wDavies(no2);
-  process();
-}
+void WindowKf::Checkboxf_ValueChanged() { activityBoxChanged(Checkboxf); }
 
 void WindowKf::selectRadio(int member) {
   QRadioButton* radio = RadioButton1[static_cast<size_t>(member)];

@@ -12,38 +12,28 @@
 
 #include <array>
 
-#include "shell/dialog.h"
+#include "state/module1.h"
+#include "windows/common/inputwindow.h"
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
-class WindowKf : public shell::Dialog {
+class WindowKf : public windows::Window<WindowKf> {
   Q_OBJECT
  public:
   static constexpr shell::DialogKind kKind = shell::DialogKind::Kf;
+  static constexpr bool* kOpenFlag = &Module1::windowKfisopen;
   static constexpr int kWidth = 370;
   static constexpr int kHeight = 530;
-  // The open window, or a new one (which opens beside the main window,
-  // restores no2, lays itself out for the type and processes).
-  static WindowKf* instance();
-  // The open window, or null: for code that only feeds an open window.
-  static WindowKf* ifOpen();
 
   // --- the window's own routines
   // Stores the edited series, shows the warnings, solves (types 15, 16) or
   // takes the chosen pL (17, 18), then refreshes the open species table,
   // buffer and acid-base windows and repaints.
-  void process();
-  void store(int series);
-  void retrieve(int series);
-  // Shows or hides the series navigator.
-  void overlay();
+  void process() override;
+  void store(int series) override;
+  void retrieve(int series) override;
+  // Shows the series navigator in the types that overlay series.
+  void overlay() override;
   // Sets the "f" box and shows or hides the charge and ionic-strength rows.
-  void wDavies(int series);
+  void wDavies(int series) override;
 
   // Draws the constant captions and the note, and brings the chosen-ligand
   // caption, the fraction-titrated hint and the navigator up to date.
@@ -76,57 +66,57 @@ class WindowKf : public shell::Dialog {
   void EditField16_TextChanged();
 
   // --- controls
-  QLabel* StaticText8;
-  std::array<QLineEdit*, 6> EditField2{};
-  QCheckBox* CheckboxLogK;
-  QCheckBox* CheckboxmL;
-  QCheckBox* Checkboxf;
-  QLabel* StaticText1;
-  QLineEdit* EditField1;
-  QLabel* Label4;
-  QLabel* StaticText9;
-  QLineEdit* EditField8;
-  QLabel* StaticText14;
-  QLabel* Label5;
-  QLineEdit* EditField13;
-  QCheckBox* CheckboxpL;
-  QLabel* StaticText13;
-  QLabel* Label10;
-  QLineEdit* EditField12;
-  QLabel* StaticText17;
-  QLineEdit* EditField14;
-  QLabel* StaticText18;
-  QLineEdit* EditField15;
-  QLabel* Label8;
-  QLabel* StaticText19;
-  QLineEdit* EditField16;
-  QPushButton* PushButton1;
-  QPushButton* PushButton4;
-  QLabel* LabelEnter;
-  QLabel* Label9;
-  QLabel* StaticText10;
-  QLineEdit* EditField9;
-  QPushButton* PushButton6;
-  QLabel* StaticText20;
-  QLabel* StaticText11;
-  QLineEdit* EditField10;
-  QPushButton* PushButton5;
-  QLabel* StaticText15;
-  QGroupBox* GroupBox1;
-  std::array<QRadioButton*, 2> RadioButton1{};
-  QGroupBox* GroupBox2;
-  QPushButton* PushButton2;
-  QLabel* LabelOverlay;
-  QPushButton* PushButton3;
-  QPushButton* PushButton7;
-  QPushButton* BevelButtonClear;
-  QPushButton* BevelButtonHelp;
-  QPushButton* BevelButtonKeep;
-  QPushButton* BevelButtonExample1;
-  QPushButton* BevelButtonExample2;
-  QPushButton* BevelButtonExample3;
-  QPushButton* BevelButtonExample4;
-  QPushButton* BevelButtonExample5;
+  QLabel* StaticText8;                     // heading over the constants: K or log K entry
+  std::array<QLineEdit*, 6> EditField2{};  // Kf1..Kf6 (or log Kf), stepwise
+  QCheckBox* CheckboxLogK;                 // constants typed as log K
+  QCheckBox* CheckboxmL;                   // titration axis in mL of titrant
+  QCheckBox* Checkboxf;                    // activity corrections
+  QLabel* StaticText1;                     // caption of EditField1
+  QLineEdit* EditField1;                   // total, or initial, metal, mol/L
+  QLabel* Label4;                          // warning: EditField1 needs mol/L
+  QLabel* StaticText9;                     // caption of EditField8
+  QLineEdit* EditField8;                   // ligand titrant, or total ligand, mol/L
+  QLabel* StaticText14;                    // caption of EditField13: chosen pL or [L]
+  QLabel* Label5;                          // warning: EditField8 needs mol/L
+  QLineEdit* EditField13;                  // chosen pL, or chosen [L] (types 17, 18)
+  QCheckBox* CheckboxpL;                   // the chosen ligand typed as pL
+  QLabel* StaticText13;                    // caption of EditField12
+  QLabel* Label10;                         // note: the graph shows fraction titrated
+  QLineEdit* EditField12;                  // initial volume, mL
+  QLabel* StaticText17;                    // caption of EditField14
+  QLineEdit* EditField14;                  // metal charge
+  QLabel* StaticText18;                    // caption of EditField15
+  QLineEdit* EditField15;                  // ligand charge
+  QLabel* Label8;                          // note: 0 = unchanged K
+  QLabel* StaticText19;                    // caption of EditField16
+  QLineEdit* EditField16;                  // ionic strength
+  QPushButton* PushButton1;                // Close
+  QPushButton* PushButton4;                // Apply
+  QLabel* LabelEnter;                      // hint: Enter presses Apply
+  QLabel* Label9;                          // note: type values or open a calculate window
+  QLabel* StaticText10;                    // caption of EditField9, with the ligand's pH
+  QLineEdit* EditField9;                   // fraction of the free ligand fully deprotonated (aN)
+  QPushButton* PushButton6;                // "Calc": the ligand-acid window
+  QLabel* StaticText20;                    // note: the calculate window sets the pH
+  QLabel* StaticText11;                    // caption of EditField10
+  QLineEdit* EditField10;                  // formation function of the buffer or other ligand (F0prime)
+  QPushButton* PushButton5;                // "Calc": the buffer window
+  QLabel* StaticText15;                    // note: 1 = no effect
+  QGroupBox* GroupBox1;                    // frame of the plot-style pair
+  std::array<QRadioButton*, 2> RadioButton1{};  // distribution / log conc
+  QGroupBox* GroupBox2;                    // frame of the series navigator
+  QPushButton* PushButton2;                // "<": the previous series
+  QLabel* LabelOverlay;                    // "Equilibrium series k of n"
+  QPushButton* PushButton3;                // ">": the next series
+  QPushButton* PushButton7;                // "Show Table": the species table
+  QPushButton* BevelButtonClear;           // clear the form
+  QPushButton* BevelButtonHelp;            // the help window
+  QPushButton* BevelButtonKeep;            // the keep record
+  QPushButton* BevelButtonExample1;        // example 1
+  QPushButton* BevelButtonExample2;        // example 2
+  QPushButton* BevelButtonExample3;        // example 3
+  QPushButton* BevelButtonExample4;        // example 4
+  QPushButton* BevelButtonExample5;        // example 5
 
   // The caption of the ligand-acid fraction at a pH text.
   static QString fractionCaption(const QString& pH);
@@ -135,7 +125,6 @@ class WindowKf : public shell::Dialog {
 
  protected:
   void opening() override;
-  void closing() override;
   void paintWindow(platform::Graphics& g) override;
 
  private:
@@ -144,8 +133,6 @@ class WindowKf : public shell::Dialog {
   WindowKf();
 
   void createControls();
-  // The control's own visibility, also before the window is first shown.
-  bool shown(const QWidget* w) const;
   // Selects a member of the radio pair. Selecting the member that is already
   // selected raises no change, so what the pair records is applied here.
   void selectRadio(int member);
@@ -156,6 +143,9 @@ class WindowKf : public shell::Dialog {
   // The result of types 15-18 into cursor_pos and icursor.
   void solveFreeLigand();
   void chosenLigand();
+  // The buffer and ligand-acid windows follow the series the navigator
+  // moved to.
+  void followSeries();
   // The metal-ligand title from the family's note and the side reactions
   // of series no2; the second ligand is "additional" in types 11 and 12
   // when otherLigandWording is set.

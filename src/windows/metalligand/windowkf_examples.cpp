@@ -11,7 +11,6 @@
 #include "state/module1.h"
 #include "windows/acidbase/windowka.h"
 #include "windows/metalligand/windowkf.h"
-#include "windows/tables/openwindows.h"
 
 namespace {
 
@@ -62,38 +61,39 @@ void WindowKf::loadExample(Example which, QPushButton* pressed) {
   const ExampleSets& example = kExamples[static_cast<int>(which)];
   const bool fixedEnd = example.titrationNameEnd != 0;
   if (!fixedEnd) nameleft(1) = pressed->x() + 2;
-  doprocess = false;
-  for (QLineEdit* f : EditField2) f->setText(QString());
-  iscale = 0;
+  {
+    const windows::FormFill fill;
+    for (QLineEdit* f : EditField2) f->setText(QString());
+    iscale = 0;
 
-  const int t = itype;
-  const bool titration = t == 13 || t == 14 || t == 19;
-  const bool equilibrium = t == 11 || t == 12 || (t >= 15 && t <= 18);
-  if (titration || equilibrium) {
-    const DataSet& set = titration ? example.titration : example.equilibrium;
-    name(1) = QString::fromLatin1(set.name);
-    if (fixedEnd)
-      nameleft(1) = titration ? pressed->x() + example.titrationNameEnd - 6 * static_cast<int>(name(1).size())
-                              : pressed->x() + 2;
-    const char* const* texts = CheckboxLogK->isChecked() ? set.logs : set.ks;
-    for (int k = 0; k < 6 && texts[k] != nullptr; ++k)
-      EditField2[static_cast<size_t>(k)]->setText(QString::fromLatin1(texts[k]));
-    EditField1->setText(QStringLiteral("0.1"));
-    EditField8->setText(QStringLiteral("0.1"));
-    H(no) = 1e-14;
-    if (equilibrium)
-      if (WindowKa* ka = tables::openKa()) ka->EditField11->setText(QStringLiteral("14.000"));
-    StaticText10->setText(fractionCaption(QStringLiteral("14.000")));
-    EditField9->setText(QStringLiteral("1"));
-    EditField10->setText(QStringLiteral("1"));
-    EditField12->setText(QStringLiteral("50"));
-    const bool pL = titration || CheckboxpL->isChecked();
-    EditField13->setText(pL ? QStringLiteral("3") : QStringLiteral("0.0010"));
-    EditField14->setText(QStringLiteral("+2"));
-    EditField15->setText(QString::fromLatin1(set.ligandCharge));
-    EditField16->setText(QStringLiteral("0.1"));
+    const int t = itype;
+    const bool titration = t == 13 || t == 14 || t == 19;
+    const bool equilibrium = t == 11 || t == 12 || (t >= 15 && t <= 18);
+    if (titration || equilibrium) {
+      const DataSet& set = titration ? example.titration : example.equilibrium;
+      name(1) = QString::fromLatin1(set.name);
+      if (fixedEnd)
+        nameleft(1) = titration ? pressed->x() + example.titrationNameEnd - 6 * static_cast<int>(name(1).size())
+                                : pressed->x() + 2;
+      const char* const* texts = CheckboxLogK->isChecked() ? set.logs : set.ks;
+      for (int k = 0; k < 6 && texts[k] != nullptr; ++k)
+        EditField2[static_cast<size_t>(k)]->setText(QString::fromLatin1(texts[k]));
+      EditField1->setText(QStringLiteral("0.1"));
+      EditField8->setText(QStringLiteral("0.1"));
+      H(no) = 1e-14;
+      if (equilibrium)
+        if (WindowKa* ka = WindowKa::ifOpen()) ka->EditField11->setText(QStringLiteral("14.000"));
+      StaticText10->setText(fractionCaption(QStringLiteral("14.000")));
+      EditField9->setText(QStringLiteral("1"));
+      EditField10->setText(QStringLiteral("1"));
+      EditField12->setText(QStringLiteral("50"));
+      const bool pL = titration || CheckboxpL->isChecked();
+      EditField13->setText(pL ? QStringLiteral("3") : QStringLiteral("0.0010"));
+      EditField14->setText(QStringLiteral("+2"));
+      EditField15->setText(QString::fromLatin1(set.ligandCharge));
+      EditField16->setText(QStringLiteral("0.1"));
+    }
   }
-  doprocess = true;
   // The title reads the side reactions still stored for the series.
   mytitle(1) = composeTitle(true);
   PushButton4->click();

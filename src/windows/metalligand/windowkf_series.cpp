@@ -15,15 +15,15 @@
 #include "chem/fractions.h"
 #include "chem/ligandsolver.h"
 #include "platform/dialogs.h"
+#include "platform/notices.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
 #include "shell/window1.h"
 #include "state/module1.h"
-#include "windows/acidbase/fieldcopy.h"
 #include "windows/acidbase/windowka.h"
+#include "windows/common/fieldcopy.h"
+#include "windows/common/numbers.h"
 #include "windows/metalligand/windowkf.h"
-#include "windows/tables/openwindows.h"
-#include "windows/tables/tablenumbers.h"
 #include "windows/tables/windowalpha.h"
 #include "windows/tables/windowbufferkf.h"
 
@@ -43,7 +43,7 @@ QString ligandPh(double h) {
 
 // A concentration as typed, held in single precision (beyond its range an
 // infinity of the same sign rather than an undefined conversion).
-float single(const QString& text) { return tables::toSingle(Val(text)); }
+float single(const QString& text) { return windows::toSingle(Val(text)); }
 
 }  // namespace
 
@@ -63,28 +63,18 @@ void WindowKf::store(int s) {
   // hold, leaves the series' [L] as it was.
   const QString chosen = EditField13->text();
   if (!chosen.isEmpty()) {
-    const float typed = pLog(no2) == 1 ? tables::toSingle(std::pow(10.0, -Val(chosen))) : single(chosen);
+    const float typed = pLog(no2) == 1 ? windows::toSingle(std::pow(10.0, -Val(chosen))) : single(chosen);
     if (std::isfinite(typed)) L(s) = typed;
   }
-  chargeM(s) = tables::truncatedInt(Val(EditField14->text()));
-  chargeL(s) = tables::truncatedInt(Val(EditField15->text()));
+  chargeM(s) = windows::truncatedInt(Val(EditField14->text()));
+  chargeL(s) = windows::truncatedInt(Val(EditField15->text()));
   ionicstrength(s) = single(EditField16->text());
 
-  if (Checkboxf->isChecked()) {
-    const int top = f.upper();
-    iDavies(s) = 0;
-    if (std::abs(chargeM(s)) > top) {
-      platform::messageBox(QStringLiteral("A metal charge of ") + EditField14->text() +
-                           QStringLiteral("  is too large for acitivity corrections!"));
-      Checkboxf->setChecked(false);
-    } else if (std::abs(chargeL(s)) > top) {
-      platform::messageBox(QStringLiteral("A ligand charge of ") + EditField15->text() +
-                           QStringLiteral(" is too large for activity corrections!"));
-      Checkboxf->setChecked(false);
-    } else {
-      iDavies(s) = 1;
-    }
-  }
+  applyActivityBox(Checkboxf, s,
+                   {{chargeM(s), QStringLiteral("A metal charge of ") + EditField14->text() +
+                                     QStringLiteral("  is too large for acitivity corrections!")},
+                    {chargeL(s), QStringLiteral("A ligand charge of ") + EditField15->text() +
+                                     QStringLiteral(" is too large for activity corrections!")}});
 
   const bool logMode = Kflog(s) == 1;
   for (int j = 1; j <= 6; ++j) {
@@ -111,23 +101,18 @@ void WindowKf::store(int s) {
 
   // The ionic strength and the metal charge are one value for the whole
   // family: the open side windows show what this form holds.
-  doprocess = false;
-  if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) {
-    windows::copyText(buffer->EditField12, EditField16->text());
-    windows::copyText(buffer->EditField10, EditField14->text());
+  {
+    const windows::FormFill fill;
+    if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) {
+      windows::copyText(buffer->EditField12, EditField16->text());
+      windows::copyText(buffer->EditField10, EditField14->text());
+    }
+    if (WindowKa* ka = WindowKa::ifOpen()) windows::copyText(ka->EditField13, EditField16->text());
+    if (WindowAlpha* table = WindowAlpha::ifOpen()) windows::copyText(table->Editfield10, EditField16->text());
   }
-  if (WindowKa* ka = tables::openKa()) windows::copyText(ka->EditField13, EditField16->text());
-  if (WindowAlpha* table = WindowAlpha::ifOpen()) windows::copyText(table->Editfield10, EditField16->text());
-  doprocess = true;
 
   davies(s);
-  // The solve types compare their series at one ionic strength.
-  if ((itype == 15 || itype == 16) && no >= 2) {
-    for (int k = 1; k <= no; ++k) {
-      ionicstrength(k) = ionicstrength(s);
-      iDavies(k) = iDavies(s);
-    }
-  }
+  shareActivitySettings(s, plot::Family::MetalLigand);
 }
 
 // ---------------------------------------------------------------- retrieve
@@ -135,7 +120,7 @@ void WindowKf::store(int s) {
 void WindowKf::retrieve(int s) {
   using namespace Module1;
   if (track) platform::trace(QStringLiteral("Tracking on: WindowKf.retrieve, ") + Str(s));
-  doprocess = false;
+  const windows::FormFill fill;
   CheckboxLogK->setChecked(Kflog(s) == 1);
   // The heading follows the mode also when the box keeps its value (no
   // change event then).
@@ -160,9 +145,8 @@ void WindowKf::retrieve(int s) {
   EditField14->setText(Kftext(14, s));
   EditField15->setText(Kftext(15, s));
   EditField16->setText(Str(ionicstrength(s)));
-  nameleft(1) = tables::truncatedInt(Val(Kftext(16, s)));
+  nameleft(1) = windows::truncatedInt(Val(Kftext(16, s)));
   Refresh();
-  doprocess = true;
 }
 
 // ---------------------------------------------------------------- process
@@ -175,7 +159,9 @@ void WindowKf::updateWarnings() {
 
 void WindowKf::solveFreeLigand() {
   using namespace Module1;
-  const chem::LigandProblem problem = chem::ligandProblemFromState(no, no);
+  QString notice;
+  const chem::LigandProblem problem = chem::ligandProblemFromState(no, no, notice);
+  platform::showLater(notice);
   maxx = problem.maxpL;
   const chem::LigandAnswer answer = chem::solveFreeLigand(problem);
   if (answer.found) {
@@ -186,7 +172,7 @@ void WindowKf::solveFreeLigand() {
     // of the series' own entry mode.
     L(no) = answer.L;
     Kftext(13, no) = pLog(no) == 1 ? cursor_pos : Str(answer.L);
-    delta(L(no), no);
+    platform::showLater(delta(L(no), no));
   } else {
     icursor = 2;
     cursor_pos = QString::fromLatin1(chem::kNoLigandAnswer);
@@ -230,9 +216,9 @@ void WindowKf::process() {
     table->process();
   }
   if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) buffer->wDavies(no2);
-  if (WindowKa* ka = tables::openKa()) ka->wDavies(no2);
+  if (WindowKa* ka = WindowKa::ifOpen()) ka->wDavies(no2);
   if (doprocess) Refresh();
-  tables::refreshTitleWindow();
+  refreshTitleWindow();
   Window1::instance()->Refresh();
 }
 
@@ -240,18 +226,7 @@ void WindowKf::process() {
 
 void WindowKf::overlay() {
   using namespace Module1;
-  if (io != 1 || itype > 18 || no < 2) {
-    LabelOverlay->hide();
-    GroupBox2->hide();
-    PushButton2->hide();
-    PushButton3->hide();
-    return;
-  }
-  LabelOverlay->setText(QStringLiteral("Equilibrium series ") + Str(no2) + QStringLiteral(" of ") + Str(no));
-  LabelOverlay->show();
-  GroupBox2->show();
-  PushButton2->setVisible(no2 != 1);
-  PushButton3->setVisible(no2 != no);
+  showNavigator(io == 1 && itype <= 18 && no >= 2);
 }
 
 // ---------------------------------------------------------------- activity fields
@@ -259,7 +234,7 @@ void WindowKf::overlay() {
 void WindowKf::wDavies(int series) {
   using namespace Module1;
   if (track) platform::trace(QStringLiteral("Tracking on: WindowKf.wDavies, ") + Str(series));
-  doprocess = false;
+  const windows::FormFill fill;
   const bool on = iDavies(series) == 1;
   Checkboxf->setChecked(on);
   for (QWidget* w : {static_cast<QWidget*>(StaticText17), static_cast<QWidget*>(StaticText18),
@@ -267,5 +242,4 @@ void WindowKf::wDavies(int series) {
                      static_cast<QWidget*>(EditField14), static_cast<QWidget*>(EditField15),
                      static_cast<QWidget*>(EditField16)})
     w->setVisible(on);
-  doprocess = true;
 }

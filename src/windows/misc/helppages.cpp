@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/graphics.h"
+#include "plot/families.h"
 #include "state/module1.h"
 #include "windows/misc/helprows.h"
 
@@ -386,16 +387,23 @@ Rows redoxPage() {
 
 void drawPage(platform::Graphics& g, int itype) {
   Rows rows;
-  if (itype >= 1 && itype <= 10)
-    rows = acidBasePage();
-  else if (itype >= 11 && itype <= 19)
-    rows = metalLigandPage();
-  else if (itype == 23 || itype == 24)
-    rows = solubilityPage();
-  else if (itype >= 31 && itype <= 40)
-    rows = redoxPage();
-  else
-    return;
+  switch (plot::helpPageOf(itype)) {
+    case plot::HelpPage::AcidBase:
+      rows = acidBasePage();
+      break;
+    case plot::HelpPage::MetalLigand:
+      rows = metalLigandPage();
+      break;
+    case plot::HelpPage::Solubility:
+      rows = solubilityPage();
+      break;
+    case plot::HelpPage::Redox:
+      rows = redoxPage();
+      break;
+    case plot::HelpPage::None:
+    case plot::HelpPage::Closes:
+      return;
+  }
   const double th = g.textHeight();
   const int pitch = static_cast<int>(std::trunc(th + 1));
   double k = 1;

@@ -9,6 +9,7 @@
 
 #include "platform/graphics.h"
 #include "platform/system.h"
+#include "plot/families.h"
 #include "shell/placement.h"
 #include "shell/resources.h"
 #include "shell/window1.h"
@@ -67,7 +68,7 @@ void WindowMessage::paintPage(platform::Graphics& g) {
   g.setFontSize(kPageFontSize);
   if (dark) g.setDrawingColor(platform::RGB(255, 255, 255));
   const int t = Module1::itype;
-  if (t == 21 || t == 22 || (t >= 25 && t <= 29)) {
+  if (plot::helpPageOf(t) == plot::HelpPage::Closes) {
     // No page for these types: the window closes itself, after this paint.
     if (Module1::windowMessageisopen)
       QTimer::singleShot(0, this, [this] {

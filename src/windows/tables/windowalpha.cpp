@@ -15,17 +15,17 @@
 #include "chem/names.h"
 #include "keep/textfile.h"
 #include "platform/graphics.h"
+#include "platform/notices.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
 #include "plot/frame.h"
 #include "shell/window1.h"
 #include "state/module1.h"
-#include "windows/acidbase/fieldcopy.h"
 #include "windows/acidbase/windowka.h"
+#include "windows/common/fieldcopy.h"
+#include "windows/common/formcontrols.h"
+#include "windows/common/numbers.h"
 #include "windows/metalligand/windowkf.h"
-#include "windows/tables/formcontrols.h"
-#include "windows/tables/openwindows.h"
-#include "windows/tables/tablenumbers.h"
 
 using platform::Str;
 using platform::Val;
@@ -48,22 +48,15 @@ int lastSpecies(int bound) { return std::clamp(Module1::nK(Module1::no2), 0, bou
 
 }  // namespace
 
-WindowAlpha* WindowAlpha::instance() { return shell::accessor<WindowAlpha>(); }
-
-WindowAlpha* WindowAlpha::ifOpen() {
-  return static_cast<WindowAlpha*>(tables::openDialog(kKind, Module1::windowAlphaisopen));
-}
-
 WindowAlpha::WindowAlpha()
-    : shell::Dialog(kKind, &Module1::windowAlphaisopen, QStringLiteral("Acid Dissociation"), kWidth,
-                    kHeight) {
+    : Window(QStringLiteral("Acid Dissociation")) {
   createControls();
 }
 
 void WindowAlpha::createControls() {
-  using tables::makeButton;
-  using tables::makeField;
-  using tables::makeLabel;
+  using windows::makeButton;
+  using windows::makeField;
+  using windows::makeLabel;
   const QString liveEdit = QStringLiteral("Live Edit");
 
   // The table: fraction and concentration columns, and the row numbers
@@ -152,28 +145,25 @@ void WindowAlpha::createControls() {
 void WindowAlpha::opening() {
   using namespace Module1;
   if (track) platform::trace(QStringLiteral("Tracking on: WindowAlpha.Opening"));
-  PushButton1->resize(PushButton1->width(), 30);
-  windowAlphaisopen = true;
+  raiseButtons({PushButton1});
 
   // Beside the input window it serves: the metal-ligand window first, else
   // the acid-base window, else against the main window.
-  if (shell::Dialog* kf = tables::openDialog(shell::DialogKind::Kf, windowKfisopen)) {
-    tables::placeBeside(*this, *kf);
+  if (WindowKf* kf = WindowKf::ifOpen()) {
+    placeLeftOf(*kf);
     LabelExample->setText(QStringLiteral("See menu Definitions/Metal ligand fractions for details."));
-  } else if (WindowKa* ka = tables::openKa()) {
-    tables::placeBeside(*this, *ka);
+  } else if (WindowKa* ka = WindowKa::ifOpen()) {
+    placeLeftOf(*ka);
     LabelExample->setText(QStringLiteral("See menu Definitions/Acid alpha fractions for details."));
   } else {
-    tables::placeBesideMain(*this);
+    placeBesideMain();
     LabelExample->setText(QString());
   }
-  tables::fitFontPixelSize(LabelExample, 10);
+  windows::fitFontPixelSize(LabelExample, 10);
 
   retrieve(no2);
   process();
 }
-
-void WindowAlpha::closing() { Module1::windowAlphaisopen = false; }
 
 // ---------------------------------------------------------------- paint
 
@@ -262,18 +252,19 @@ void WindowAlpha::process() {
   using namespace Module1;
   if (track) platform::trace(QStringLiteral("Tracking on: WindowAlpha.process"));
   davies(no2);
-  doprocess = false;
-  for (int j = 0; j < kRows; ++j) {
-    EditField1[static_cast<size_t>(j)]->setText(QString());
-    EditField2[static_cast<size_t>(j)]->setText(QString());
+  {
+    const windows::FormFill fill;
+    for (int j = 0; j < kRows; ++j) {
+      EditField1[static_cast<size_t>(j)]->setText(QString());
+      EditField2[static_cast<size_t>(j)]->setText(QString());
+    }
+    if (acidType(itype)) processAcid();
+    else if (metalType(itype)) processMetal();
+    windows::fitFieldFonts({EditField1.begin(), EditField1.end()});
+    windows::fitFieldFonts({EditField2.begin(), EditField2.end()});
+    windows::fitFieldFonts({EditField5, EditField6, EditField7, EditField8, EditField9});
+    showFieldsForType();
   }
-  if (acidType(itype)) processAcid();
-  else if (metalType(itype)) processMetal();
-  tables::fitFieldFonts({EditField1.begin(), EditField1.end()});
-  tables::fitFieldFonts({EditField2.begin(), EditField2.end()});
-  tables::fitFieldFonts({EditField5, EditField6, EditField7, EditField8, EditField9});
-  showFieldsForType();
-  doprocess = true;
   Refresh();
   Window1::instance()->Refresh();
 }
@@ -283,7 +274,7 @@ void WindowAlpha::processAcid() {
   const QString chosen = EditField3->text();
   H(no2) = 1;
   if (!chosen.isEmpty()) H(no2) = std::pow(10.0, -Val(chosen));
-  alpha(tables::toSingle(H(no2)), no2);
+  platform::showLater(alpha(windows::toSingle(H(no2)), no2));
 
   const int n = lastSpecies(std::min(a.upper(), kRows - 1));
   const double total = C(no2);
@@ -298,7 +289,7 @@ void WindowAlpha::processAcid() {
   if (iDavies(no2) == 1) {
     float pHa = -Module1::log10(H(no2) * static_cast<double>(f(1)));
     if (pHa == 0) pHa = 0;  // no "-0"
-    showResult(EditField8, tables::resultText(pHa));
+    showResult(EditField8, windows::resultText(pHa));
   }
 }
 
@@ -308,8 +299,8 @@ void WindowAlpha::processMetal() {
   // The chosen value is a pL here, whatever the metal-ligand window's field
   // holds.
   L(no2) = 1;
-  if (!chosen.isEmpty()) L(no2) = tables::toSingle(std::pow(10.0, -Val(chosen)));
-  delta(L(no2), no2);
+  if (!chosen.isEmpty()) L(no2) = windows::toSingle(std::pow(10.0, -Val(chosen)));
+  platform::showLater(delta(L(no2), no2));
 
   const int n = lastSpecies(std::min(d.upper(), kRows - 2));
   const double total = CM(no2);
@@ -330,8 +321,8 @@ void WindowAlpha::processMetal() {
   // finite value, and the fields stay empty.
   const double unbound = static_cast<double>(L(no2)) / aN(no2);
   const float bound = CM(no2) * nL(no2);
-  showResult(EditField7, tables::resultText(unbound + bound));
-  showResult(EditField8, tables::resultText(unbound));
+  showResult(EditField7, windows::resultText(unbound + bound));
+  showResult(EditField8, windows::resultText(unbound));
   showResult(EditField9, Str(L(no2)));
   StaticText11->setVisible(aN(no2) == 1.0f);
 }
@@ -339,12 +330,11 @@ void WindowAlpha::processMetal() {
 void WindowAlpha::retrieve(int series) {
   using namespace Module1;
   if (track) platform::trace(QStringLiteral("Tracking on: WindowAlpha.retrieve, ") + Str(series));
-  doprocess = false;
+  const windows::FormFill fill;
   EditField3->setText(cursor_pos);
   Editfield10->setText(Str(ionicstrength(series)));
   if (acidType(itype)) EditField4->setText(Str(C(series)));
   else if (metalType(itype)) EditField4->setText(Str(CM(series)));
-  doprocess = true;
 }
 
 // ---------------------------------------------------------------- handlers
@@ -359,11 +349,11 @@ void WindowAlpha::EditField3_TextChanged() {
     // The plot marks the chosen value only while it stands for a positive
     // concentration ([H+] or [L] as this table computes it).
     double chosen = text.isEmpty() ? 1.0 : std::pow(10.0, -Val(text));
-    if (metalType(t)) chosen = tables::toSingle(chosen);
+    if (metalType(t)) chosen = windows::toSingle(chosen);
     icursor = chosen > 0 ? 1 : 0;
   }
   if (acidType(t)) {
-    if (WindowKa* ka = tables::openKa()) windows::copyText(ka->EditField11, text);
+    if (WindowKa* ka = WindowKa::ifOpen()) windows::copyText(ka->EditField11, text);
   }
   // Types 17 and 18: the metal-ligand window's chosen-ligand field takes
   // the pL, as a concentration when its pL box is clear (a pL beyond the
@@ -383,10 +373,10 @@ void WindowAlpha::EditField4_TextChanged() {
   if (!doprocess) return;
   const QString text = EditField4->text();
   if (acidType(itype)) {
-    C(no2) = tables::toSingle(Val(text));
-    if (WindowKa* ka = tables::openKa()) windows::copyText(ka->EditField1, text);
+    C(no2) = windows::toSingle(Val(text));
+    if (WindowKa* ka = WindowKa::ifOpen()) windows::copyText(ka->EditField1, text);
   } else if (metalType(itype)) {
-    CM(no2) = tables::toSingle(Val(text));
+    CM(no2) = windows::toSingle(Val(text));
     if (WindowKf* kf = WindowKf::ifOpen()) windows::copyText(kf->EditField1, text);
   }
   process();
@@ -396,11 +386,11 @@ void WindowAlpha::Editfield10_TextChanged() {
   using namespace Module1;
   if (!doprocess) return;
   const QString text = Editfield10->text();
-  ionicstrength(no2) = tables::toSingle(Val(text));
+  ionicstrength(no2) = windows::toSingle(Val(text));
   // The metal-ligand window's ionic-strength field first, then the
   // acid-base window's.
   if (WindowKf* kf = WindowKf::ifOpen()) windows::copyText(kf->EditField16, text);
-  if (WindowKa* ka = tables::openKa()) windows::copyText(ka->EditField13, text);
+  if (WindowKa* ka = WindowKa::ifOpen()) windows::copyText(ka->EditField13, text);
   process();
 }
 

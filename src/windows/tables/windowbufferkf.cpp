@@ -16,11 +16,10 @@
 #include "platform/system.h"
 #include "plot/frame.h"
 #include "state/module1.h"
-#include "windows/acidbase/fieldcopy.h"
 #include "windows/acidbase/windowka.h"
+#include "windows/common/fieldcopy.h"
+#include "windows/common/formcontrols.h"
 #include "windows/metalligand/windowkf.h"
-#include "windows/tables/formcontrols.h"
-#include "windows/tables/openwindows.h"
 
 namespace {
 
@@ -33,24 +32,17 @@ bool otherLigandType(int t) { return t == 11 || t == 12; }
 
 const QString WindowBufferKf::kNoBufferPh = QStringLiteral("14.000");
 
-WindowBufferKf* WindowBufferKf::instance() { return shell::accessor<WindowBufferKf>(); }
-
-WindowBufferKf* WindowBufferKf::ifOpen() {
-  return static_cast<WindowBufferKf*>(tables::openDialog(kKind, Module1::windowBufferKfisopen));
-}
-
 WindowBufferKf::WindowBufferKf()
-    : shell::Dialog(kKind, &Module1::windowBufferKfisopen, QStringLiteral("Other Metal Formation Constants"),
-                    kWidth, kHeight),
+    : Window(QStringLiteral("Other Metal Formation Constants")),
       bufferPh_(kNoBufferPh) {
   createControls();
 }
 
 void WindowBufferKf::createControls() {
-  using tables::makeButton;
-  using tables::makeCheck;
-  using tables::makeField;
-  using tables::makeLabel;
+  using windows::makeButton;
+  using windows::makeCheck;
+  using windows::makeField;
+  using windows::makeLabel;
   auto rightAligned = [](QLabel* l) {
     l->setAlignment(Qt::AlignRight | Qt::AlignTop);
     l->setWordWrap(true);
@@ -72,9 +64,9 @@ void WindowBufferKf::createControls() {
   StaticText9 = makeLabel(this, "StaticText9", QStringLiteral("Buffer acid form, mol/L"), 193, 116, 173, 20, true);
   StaticText10 = makeLabel(this, "StaticText10", QStringLiteral("Buffer pH ="), 193, 189, 114, 17, true);
   StaticText13 = makeLabel(this, "StaticText13", QStringLiteral("Buffer formation function ="), 10, 303, 333, 17, true);
-  tables::setBold(StaticText13);
+  windows::setBold(StaticText13);
   StaticText13->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  resultPixels_ = tables::fontPixels(StaticText13);
+  resultPixels_ = windows::fontPixels(StaticText13);
   BevelButtonClear = makeButton(this, "BevelButtonClear", QStringLiteral("clear"), 265, 367, 50, 20, true);
   BevelButtonExample = makeButton(this, "BevelButtonExample", QStringLiteral("example"), 200, 367, 65, 20, true);
   BevelButtonKeep = makeButton(this, "BevelButtonKeep", QStringLiteral("keep"), 315, 367, 50, 20, true);
@@ -87,12 +79,12 @@ void WindowBufferKf::createControls() {
   EditField11 = makeField(this, "EditField11", QStringLiteral("0"), 303, 331, 37, 22, false);
   EditField12 = makeField(this, "EditField12", QStringLiteral("0"), 98, 366, 80, 22, false);
   Checkboxf = makeCheck(this, "Checkboxf", QStringLiteral("f"), 98, 276, 37, 20, true);
-  tables::setItalic(Checkboxf);
+  windows::setItalic(Checkboxf);
   // Captions of the constant rows that the paint draws in their place.
   StaticText15 = rowCaption("StaticText15", "Log Kf2", 15, 105);
   StaticText14 = rowCaption("StaticText14", "Log Kf1", 15, 70);
   StaticText20 = rowCaption("StaticText20", "Log Ka", 15, 35);
-  tables::setBold(StaticText20);
+  windows::setBold(StaticText20);
   StaticText16 = rowCaption("StaticText16", "Log Kf3", 16, 140);
   StaticText17 = rowCaption("StaticText17", "Log Kf4", 16, 175);
   StaticText18 = rowCaption("StaticText18", "Log Kf5", 16, 210);
@@ -107,11 +99,10 @@ void WindowBufferKf::createControls() {
   shell::setFontPixelSize(Label8, 10);
   Label8->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   PushButton4 = makeButton(this, "PushButton4", QStringLiteral("Apply"), 230, 260, 80, 20, true);
-  PushButton4->setDefault(true);
   LabelEnter = makeLabel(this, "LabelEnter", QStringLiteral("(keyboard = enter)"), 217, 280, 109, 15, true);
   shell::setFontPixelSize(LabelEnter, 10);
   LabelEnter->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  setEnterHint(LabelEnter);
+  setApply(PushButton4, LabelEnter);
   Label9 = makeLabel(this, "Label9", QStringLiteral("This buffer controls solution pH."), 193, 205, 167, 25, true);
   shell::setFontPixelSize(Label9, 10);
 
@@ -141,45 +132,42 @@ QLineEdit* WindowBufferKf::constantField(int k) const {
 void WindowBufferKf::opening() {
   using namespace Module1;
   if (track) platform::trace(QStringLiteral("Tracking on: WindowBufferKf.Opening"));
-  PushButton1->resize(PushButton1->width(), 30);
-  PushButton4->resize(PushButton4->width(), 30);
-  LabelEnter->move(LabelEnter->x(), PushButton4->y() + 30);
-  windowBufferKfisopen = true;
+  raiseButtons({PushButton1, PushButton4});
 
   // Left of the acid-base window, whose pH this buffer then controls; else
   // left of the metal-ligand window; else against the main window.
-  if (WindowKa* ka = tables::openKa()) {
-    tables::placeBeside(*this, *ka);
+  if (WindowKa* ka = WindowKa::ifOpen()) {
+    placeLeftOf(*ka);
     ka->Label10->show();
-  } else if (shell::Dialog* kf = tables::openDialog(shell::DialogKind::Kf, windowKfisopen)) {
-    tables::placeBeside(*this, *kf);
+  } else if (WindowKf* kf = WindowKf::ifOpen()) {
+    placeLeftOf(*kf);
   } else {
-    tables::placeBesideMain(*this);
+    placeBesideMain();
   }
 
   retrieve(no2);
   wDavies(no2);
-  doprocess = false;
-  CheckboxLogK->setChecked(Kflog(no2) == 1);
-  // The caption follows the mode even when the box keeps its value (no
-  // change event then).
-  StaticText8->setText(Kflog(no2) == 1 ? kLogCaption : kKCaption);
-  if (otherLigandType(itype)) {
-    StaticText1->setText(QStringLiteral("Other ligand, mol/L"));
-    StaticText24->setText(QStringLiteral("Charge on          other ligand"));
-    for (QWidget* w : {static_cast<QWidget*>(StaticText10), static_cast<QWidget*>(Label9),
-                       static_cast<QWidget*>(StaticText9), static_cast<QWidget*>(EditField2),
-                       static_cast<QWidget*>(EditField3)})
-      w->hide();
+  {
+    const windows::FormFill fill;
+    CheckboxLogK->setChecked(Kflog(no2) == 1);
+    // The caption follows the mode even when the box keeps its value (no
+    // change event then).
+    StaticText8->setText(Kflog(no2) == 1 ? kLogCaption : kKCaption);
+    if (otherLigandType(itype)) {
+      StaticText1->setText(QStringLiteral("Other ligand, mol/L"));
+      StaticText24->setText(QStringLiteral("Charge on          other ligand"));
+      for (QWidget* w : {static_cast<QWidget*>(StaticText10), static_cast<QWidget*>(Label9),
+                         static_cast<QWidget*>(StaticText9), static_cast<QWidget*>(EditField2),
+                         static_cast<QWidget*>(EditField3)})
+        w->hide();
+    }
+    if (itype == 13 || itype == 14 || itype == 19) setWindowTitle(QStringLiteral("Metal and Buffer Equilibria"));
   }
-  if (itype == 13 || itype == 14 || itype == 19) setWindowTitle(QStringLiteral("Metal and Buffer Equilibria"));
-  doprocess = true;
   PushButton4->click();
 }
 
 void WindowBufferKf::closing() {
-  Module1::windowBufferKfisopen = false;
-  if (WindowKa* ka = tables::openKa()) ka->Label10->hide();
+  if (WindowKa* ka = WindowKa::ifOpen()) ka->Label10->hide();
 }
 
 // ---------------------------------------------------------------- paint
@@ -208,7 +196,7 @@ void WindowBufferKf::paintForm(platform::Graphics& g) {
 
 void WindowBufferKf::PushButton4_Pressed() {
   process();
-  if (WindowKa* ka = tables::openKa()) ka->process();
+  if (WindowKa* ka = WindowKa::ifOpen()) ka->process();
   if (WindowKf* kf = WindowKf::ifOpen()) kf->process();
 }
 
@@ -223,16 +211,17 @@ QString WindowBufferKf::ligandTitle() {
 
 void WindowBufferKf::BevelButtonClear_Pressed() {
   using namespace Module1;
-  doprocess = false;
-  for (QLineEdit* field : {EditField1, EditField2}) field->setText(QString());
-  for (int k = 0; k < 7; ++k) constantField(k)->setText(QString());
-  iDavies(no2) = 0;
-  Checkboxf->setChecked(false);
-  // The activity controls follow the cleared box at once, as in the other
-  // windows.
-  wDavies(no2);
-  name(5) = QString();
-  doprocess = true;
+  {
+    const windows::FormFill fill;
+    for (QLineEdit* field : {EditField1, EditField2}) field->setText(QString());
+    for (int k = 0; k < 7; ++k) constantField(k)->setText(QString());
+    iDavies(no2) = 0;
+    Checkboxf->setChecked(false);
+    // The activity controls follow the cleared box at once, as in the other
+    // windows.
+    wDavies(no2);
+    name(5) = QString();
+  }
   mytitle(1) = ligandTitle();
   PushButton4->click();
 }
@@ -251,13 +240,7 @@ void WindowBufferKf::CheckboxLogK_ValueChanged() {
   else Refresh();
 }
 
-void WindowBufferKf::Checkboxf_ValueChanged() {
-  using namespace Module1;
-  if (!doprocess) return;
-  iDavies(no2) = Checkboxf->isChecked() ? 1 : 0;
-  wDavies(no2);
-  process();
-}
+void WindowBufferKf::Checkboxf_ValueChanged() { activityBoxChanged(Checkboxf); }
 
 void WindowBufferKf::EditField10_TextChanged() {
   // The metal-ligand window's metal charge follows this field; nothing is
@@ -269,5 +252,5 @@ void WindowBufferKf::EditField12_TextChanged() {
   // The metal-ligand window's ionic strength first, then the acid-base
   // window's; nothing is processed.
   if (WindowKf* kf = WindowKf::ifOpen()) windows::copyText(kf->EditField16, EditField12->text());
-  if (WindowKa* ka = tables::openKa()) windows::copyText(ka->EditField13, EditField12->text());
+  if (WindowKa* ka = WindowKa::ifOpen()) windows::copyText(ka->EditField13, EditField12->text());
 }

@@ -8,24 +8,16 @@
 //
 // Controls keep their names as objectName.
 
-#include "shell/dialog.h"
+#include "state/module1.h"
+#include "windows/common/inputwindow.h"
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-class WindowBufferKf : public shell::Dialog {
+class WindowBufferKf : public windows::Window<WindowBufferKf> {
   Q_OBJECT
  public:
   static constexpr shell::DialogKind kKind = shell::DialogKind::BufferKf;
+  static constexpr bool* kOpenFlag = &Module1::windowBufferKfisopen;
   static constexpr int kWidth = 370;
   static constexpr int kHeight = 405;
-  // The open window, or a new one (which opens beside its input window,
-  // restores no2 and applies).
-  static WindowBufferKf* instance();
-  // The open window, or null: for code that only updates an open window.
-  static WindowBufferKf* ifOpen();
 
   // The pH text shown when the pair gives no [H+].
   static const QString kNoBufferPh;
@@ -33,13 +25,13 @@ class WindowBufferKf : public shell::Dialog {
   // --- record 0 and the text record
   // Stores series no2, computes the formation function and the buffer pH
   // and hands them to the open input windows.
-  void process();
-  void store(int series);
+  void process() override;
+  void store(int series) override;
   // Fills the note and the fields from the series' text record, then
   // processes.
-  void retrieve(int series);
+  void retrieve(int series) override;
   // Shows or hides the activity controls by iDavies(series).
-  void wDavies(int series);
+  void wDavies(int series) override;
 
   // The buffer pH text of the last process ("14.000" when there is none).
   const QString& bufferPh() const { return bufferPh_; }
@@ -59,48 +51,48 @@ class WindowBufferKf : public shell::Dialog {
   void PushButton4_Pressed();
 
   // --- controls, in the order of creation
-  QPushButton* PushButton1;
-  QLabel* StaticText8;
-  QLineEdit* EditField1;
-  QLineEdit* EditField2;
-  QLineEdit* EditField3;
-  QLineEdit* EditField4;
-  QLineEdit* EditField5;
-  QCheckBox* CheckboxLogK;
-  QLabel* StaticText1;
-  QLabel* StaticText9;
-  QLabel* StaticText10;
-  QLabel* StaticText13;
-  QPushButton* BevelButtonClear;
-  QPushButton* BevelButtonExample;
-  QPushButton* BevelButtonKeep;
-  QLabel* StaticText24;
-  QLabel* StaticText25;
-  QLabel* StaticText23;
-  QLineEdit* EditField10;
-  QLineEdit* EditField11;
-  QLineEdit* EditField12;
-  QCheckBox* Checkboxf;
-  QLabel* StaticText15;
-  QLabel* StaticText14;
-  QLabel* StaticText20;
-  QLabel* StaticText16;
-  QLabel* StaticText17;
-  QLabel* StaticText18;
-  QLabel* StaticText19;
-  QLineEdit* EditField9;
-  QLineEdit* EditField8;
-  QLineEdit* EditField7;
-  QLineEdit* EditField6;
-  QLabel* LabelExample;
-  QLabel* Label8;
-  QPushButton* PushButton4;
-  QLabel* LabelEnter;
-  QLabel* Label9;
+  QPushButton* PushButton1;      // Close
+  QLabel* StaticText8;           // heading over the constants: K or log K entry
+  QLineEdit* EditField1;         // buffer base form, or other ligand, mol/L
+  QLineEdit* EditField2;         // buffer acid form, mol/L
+  QLineEdit* EditField3;         // Ka of the buffer acid (or log Ka)
+  QLineEdit* EditField4;         // Kf1 of the buffer ligand with the metal (or log)
+  QLineEdit* EditField5;         // Kf2
+  QCheckBox* CheckboxLogK;       // constants typed as log K
+  QLabel* StaticText1;           // caption of EditField1
+  QLabel* StaticText9;           // caption of EditField2
+  QLabel* StaticText10;          // result: the buffer pH
+  QLabel* StaticText13;          // result: the formation function
+  QPushButton* BevelButtonClear;    // clear the form
+  QPushButton* BevelButtonExample;  // the example of the plot type
+  QPushButton* BevelButtonKeep;     // the keep record
+  QLabel* StaticText24;          // caption of EditField11
+  QLabel* StaticText25;          // caption of EditField12
+  QLabel* StaticText23;          // caption of EditField10
+  QLineEdit* EditField10;        // metal charge
+  QLineEdit* EditField11;        // charge of the buffer or other ligand
+  QLineEdit* EditField12;        // ionic strength
+  QCheckBox* Checkboxf;          // activity corrections
+  QLabel* StaticText15;          // row caption "Log Kf2", hidden: the paint draws the captions
+  QLabel* StaticText14;          // row caption "Log Kf1", hidden
+  QLabel* StaticText20;          // row caption "Log Ka", hidden
+  QLabel* StaticText16;          // row caption "Log Kf3", hidden
+  QLabel* StaticText17;          // row caption "Log Kf4", hidden
+  QLabel* StaticText18;          // row caption "Log Kf5", hidden
+  QLabel* StaticText19;          // row caption "Log Kf6", hidden
+  QLineEdit* EditField9;         // Kf6
+  QLineEdit* EditField8;         // Kf5
+  QLineEdit* EditField7;         // Kf4
+  QLineEdit* EditField6;         // Kf3
+  QLabel* LabelExample;          // note: identify the example
+  QLabel* Label8;                // note: 0 = unchanged K
+  QPushButton* PushButton4;      // Apply
+  QLabel* LabelEnter;            // hint: Enter presses Apply
+  QLabel* Label9;                // note: this buffer controls the solution pH
 
  protected:
   void opening() override;
-  void closing() override;
+  void closing() override;  // the acid-base window's buffer note goes with this window
   void paintWindow(platform::Graphics& g) override;
 
  private:

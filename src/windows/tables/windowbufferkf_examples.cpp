@@ -47,30 +47,31 @@ QString cutAt(const QString& note, const QString& separator) {
 void WindowBufferKf::BevelButtonExample_Pressed() {
   using namespace Module1;
   nameleft(5) = BevelButtonExample->x() + 2;
-  doprocess = false;
+  {
+    const windows::FormFill fill;
 
-  const int t = itype;
-  const DataSet* set = nullptr;
-  if (t == 11 || t == 12) set = &kOtherLigand;
-  else if (t == 13 || t == 14 || t == 19) set = &kAmmoniaBuffer;
-  else if (t >= 15 && t <= 18) set = &kChloride;
+    const int t = itype;
+    const DataSet* set = nullptr;
+    if (t == 11 || t == 12) set = &kOtherLigand;
+    else if (t == 13 || t == 14 || t == 19) set = &kAmmoniaBuffer;
+    else if (t >= 15 && t <= 18) set = &kChloride;
 
-  if (set != nullptr) {
-    const bool logMode = CheckboxLogK->isChecked();
-    const std::array<const char*, 7>& constants = logMode ? set->logs : set->ks;
-    EditField1->setText(QString::fromLatin1(set->base));
-    EditField2->setText(QString::fromLatin1(set->acid));
-    for (int k = 0; k < 7; ++k) constantField(k)->setText(QString::fromLatin1(constants[static_cast<size_t>(k)]));
-    EditField10->setText(QStringLiteral("+2"));
-    EditField11->setText(QString::fromLatin1(set->ligandCharge));
-    EditField12->setText(QStringLiteral("0.1"));
-    if (set != &kOtherLigand) name(1) = cutAt(cutAt(name(1), QStringLiteral(" plus")), QStringLiteral(", "));
-    name(5) = QString::fromLatin1(set->note);
+    if (set != nullptr) {
+      const bool logMode = CheckboxLogK->isChecked();
+      const std::array<const char*, 7>& constants = logMode ? set->logs : set->ks;
+      EditField1->setText(QString::fromLatin1(set->base));
+      EditField2->setText(QString::fromLatin1(set->acid));
+      for (int k = 0; k < 7; ++k) constantField(k)->setText(QString::fromLatin1(constants[static_cast<size_t>(k)]));
+      EditField10->setText(QStringLiteral("+2"));
+      EditField11->setText(QString::fromLatin1(set->ligandCharge));
+      EditField12->setText(QStringLiteral("0.1"));
+      if (set != &kOtherLigand) name(1) = cutAt(cutAt(name(1), QStringLiteral(" plus")), QStringLiteral(", "));
+      name(5) = QString::fromLatin1(set->note);
+    }
+
+    mytitle(1) = ligandTitle() + QStringLiteral(", ") + name(5) +
+                 ((t == 11 || t == 12) ? QStringLiteral(" additional complexation")
+                                       : QStringLiteral(" buffer complexation"));
   }
-
-  mytitle(1) = ligandTitle() + QStringLiteral(", ") + name(5) +
-               ((t == 11 || t == 12) ? QStringLiteral(" additional complexation")
-                                     : QStringLiteral(" buffer complexation"));
-  doprocess = true;
   PushButton4->click();
 }

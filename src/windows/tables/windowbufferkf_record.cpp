@@ -12,15 +12,15 @@
 #include "chem/davies.h"
 #include "chem/fractions.h"
 #include "platform/dialogs.h"
+#include "platform/notices.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
 #include "state/module1.h"
-#include "windows/acidbase/fieldcopy.h"
 #include "windows/acidbase/windowka.h"
+#include "windows/common/fieldcopy.h"
+#include "windows/common/formcontrols.h"
+#include "windows/common/numbers.h"
 #include "windows/metalligand/windowkf.h"
-#include "windows/tables/formcontrols.h"
-#include "windows/tables/openwindows.h"
-#include "windows/tables/tablenumbers.h"
 #include "windows/tables/windowbufferkf.h"
 
 using platform::Str;
@@ -51,7 +51,7 @@ void WindowBufferKf::store(int s) {
     return logMode ? std::pow(10.0, x) : x;
   };
   for (int j = 1; j <= 6; ++j) Kf(j, 0) = 0;
-  if (!EditField3->text().isEmpty()) Ka(0, 0) = tables::toSingle(value(EditField3->text()));
+  if (!EditField3->text().isEmpty()) Ka(0, 0) = windows::toSingle(value(EditField3->text()));
   for (int j = 1; j <= 6; ++j) {
     const QString text = constantField(j)->text();
     if (!text.isEmpty()) Kf(j, 0) = value(text);
@@ -60,9 +60,9 @@ void WindowBufferKf::store(int s) {
   for (int j = 1; j <= 6; ++j)
     if (Kf(j, 0) > 0) nK(0) = j;
   F0prime(0) = 1;
-  chargeM(0) = tables::truncatedInt(Val(EditField10->text()));
-  chargeL(0) = tables::truncatedInt(Val(EditField11->text()));
-  ionicstrength(s) = tables::toSingle(Val(EditField12->text()));
+  chargeM(0) = windows::truncatedInt(Val(EditField10->text()));
+  chargeL(0) = windows::truncatedInt(Val(EditField11->text()));
+  ionicstrength(s) = windows::toSingle(Val(EditField12->text()));
 
   iDavies(0) = iDavies(s);
   if (iDavies(0) == 1) {
@@ -77,19 +77,14 @@ bool WindowBufferKf::chargesCorrectable() {
   // The coefficients exist for charge magnitudes 0..10. The formation
   // terms need the metal's and the ligand's; the buffer pH also needs the
   // acid form's (ligand charge + 1), so a buffer ligand may carry -10..9.
-  const int top = f.upper();
-  const int zM = chargeM(0);
-  const int zL = chargeL(0);
-  const int highestLigand = otherLigandType(itype) ? top : top - 1;
-  QString message;
-  if (std::abs(zM) > top) {
-    message = QStringLiteral("A metal charge of ") + EditField10->text() +
-              QStringLiteral(" is too large for activity corrections!");
-  } else if (zL < -top || zL > highestLigand) {
-    const QString ligand = otherLigandType(itype) ? QStringLiteral("other") : QStringLiteral("buffer");
-    message = QStringLiteral("A charge on the ") + ligand + QStringLiteral(" ligand of ") + EditField11->text() +
-              QStringLiteral(" is too large for activity corrections!");
-  }
+  const bool other = otherLigandType(itype);
+  const QString message = chargeBeyondTable(
+      {{chargeM(0), QStringLiteral("A metal charge of ") + EditField10->text() +
+                        QStringLiteral(" is too large for activity corrections!")},
+       {chargeL(0),
+        QStringLiteral("A charge on the ") + (other ? QStringLiteral("other") : QStringLiteral("buffer")) +
+            QStringLiteral(" ligand of ") + EditField11->text() + QStringLiteral(" is too large for activity corrections!"),
+        other ? 0 : 1}});
   if (message.isEmpty()) {
     lastChargeMessage_.clear();
     return true;
@@ -107,21 +102,22 @@ bool WindowBufferKf::chargesCorrectable() {
 void WindowBufferKf::retrieve(int s) {
   using namespace Module1;
   if (track) platform::trace(QStringLiteral("Tracking on: WindowBufferKf.retrieve, ") + Str(s));
-  doprocess = false;
-  name(5) = Kfbtext(0, s);
-  const std::array<QLineEdit*, 12> fields = {EditField1, EditField2, EditField3,  EditField4,
-                                             EditField5, EditField6, EditField7,  EditField8,
-                                             EditField9, EditField10, EditField11, EditField12};
-  for (int k = 1; k <= 12; ++k) {
-    QString text = Kfbtext(k, s);
-    // A series whose buffer was never stored keeps the metal charge and the
-    // ionic strength it already has: they are shared with the other input
-    // windows, and an empty text would set them to 0 for the whole series.
-    if (text.isEmpty() && k == 10) text = Str(chargeM(s));
-    if (text.isEmpty() && k == 12) text = Str(ionicstrength(s));
-    fields[static_cast<size_t>(k - 1)]->setText(text);
+  {
+    const windows::FormFill fill;
+    name(5) = Kfbtext(0, s);
+    const std::array<QLineEdit*, 12> fields = {EditField1, EditField2, EditField3,  EditField4,
+                                               EditField5, EditField6, EditField7,  EditField8,
+                                               EditField9, EditField10, EditField11, EditField12};
+    for (int k = 1; k <= 12; ++k) {
+      QString text = Kfbtext(k, s);
+      // A series whose buffer was never stored keeps the metal charge and the
+      // ionic strength it already has: they are shared with the other input
+      // windows, and an empty text would set them to 0 for the whole series.
+      if (text.isEmpty() && k == 10) text = Str(chargeM(s));
+      if (text.isEmpty() && k == 12) text = Str(ionicstrength(s));
+      fields[static_cast<size_t>(k - 1)]->setText(text);
+    }
   }
-  doprocess = true;
   process();
 }
 
@@ -136,7 +132,7 @@ void WindowBufferKf::process() {
   // The metal's formation function with the free buffer base (or other
   // ligand) at its typed concentration: its side-reaction coefficient.
   const double base = Val(EditField1->text());
-  delta(tables::toSingle(base), 0);
+  platform::showLater(delta(windows::toSingle(base), 0));
   const double F = F0;
   StaticText13->setText((otherLigandType(itype) ? QStringLiteral("Other formation function = ")
                                                 : QStringLiteral("Buffer formation function = ")) +
@@ -165,8 +161,8 @@ void WindowBufferKf::process() {
     bufferPh_ = platform::Format(pHvalue, QStringLiteral("-##.000"));
   }
   StaticText10->setText(QStringLiteral("Buffer pH = ") + bufferPh_);
-  tables::fitFontPixelSize(StaticText10, resultPixels_);
-  tables::fitFontPixelSize(StaticText13, resultPixels_);
+  windows::fitFontPixelSize(StaticText10, resultPixels_);
+  windows::fitFontPixelSize(StaticText13, resultPixels_);
 
   if (WindowKf* kf = WindowKf::ifOpen()) {
     F0prime(no2) = F;
@@ -175,13 +171,13 @@ void WindowBufferKf::process() {
     kf->StaticText10->setText(WindowKf::fractionCaption(bufferPh_));
     kf->wDavies(no2);
   }
-  if (WindowKa* ka = tables::openKa()) {
+  if (WindowKa* ka = WindowKa::ifOpen()) {
     windows::copyText(ka->EditField11, bufferPh_);
     ka->Refresh();
     ka->wDavies(no2);
   }
   Refresh();
-  tables::refreshTitleWindow();
+  refreshTitleWindow();
 }
 
 // ---------------------------------------------------------------- activity controls
@@ -189,7 +185,7 @@ void WindowBufferKf::process() {
 void WindowBufferKf::wDavies(int s) {
   using namespace Module1;
   if (track) platform::trace(QStringLiteral("Tracking on: WindowBufferKf.wDavies, ") + Str(s));
-  doprocess = false;
+  const windows::FormFill fill;
   const bool on = iDavies(s) == 1;
   Checkboxf->setChecked(on);
   for (QWidget* w : {static_cast<QWidget*>(EditField10), static_cast<QWidget*>(EditField11),
@@ -198,5 +194,4 @@ void WindowBufferKf::wDavies(int s) {
     w->setVisible(on);
   if (WindowKf* kf = WindowKf::ifOpen()) kf->Checkboxf->setChecked(on);
   Label8->setVisible(on);
-  doprocess = true;
 }

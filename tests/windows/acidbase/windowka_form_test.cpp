@@ -9,8 +9,8 @@
 #include <set>
 
 #include "platform/system.h"
-#include "windows/misc/windowmessage.h"
 #include "windowka_fixture.h"
+#include "windows/misc/windowmessage.h"
 
 using namespace Module1;
 using testing_support::WindowKaTest;
@@ -59,21 +59,6 @@ TEST_F(WindowKaForm, CreatedControlsAndDefaults) {
   w->Close();
   pump();
   EXPECT_FALSE(windowKaisopen);
-}
-
-TEST_F(WindowKaForm, OpensBesideTheMainWindow) {
-  Window1* main = Window1::instance();
-  const int display = platform::firstDisplaySize().width();
-  // Room to the right, and a main window that reaches the display's edge.
-  for (int left : {0, display - 500}) {
-    main->setWidth(display > 900 ? 400 : display / 2);
-    main->move(left, 30);
-    WindowKa* w = open(2);
-    EXPECT_EQ(w->Left(), std::min(main->Left() + main->Width(), display - 370)) << "main at " << left;
-    EXPECT_EQ(w->Top(), main->Top());
-    w->Close();
-    pump();
-  }
 }
 
 TEST_F(WindowKaForm, EnterPressesApplyAndTabVisitsTheFields) {

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "platform/numtext.h"
-#include "windows/acidbase/fieldcopy.h"
 #include "windowka_fixture.h"
+#include "windows/common/fieldcopy.h"
 
 using namespace Module1;
 using testing_support::WindowKaTest;

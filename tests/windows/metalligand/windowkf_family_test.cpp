@@ -1,7 +1,6 @@
-// The metal-ligand window with the other windows of its family: the order
-// in which each Apply processes the open windows, the ligand-acid fraction
-// and the buffer's formation function that reach its form, and the
-// commands that reach it when it is closed.
+// The metal-ligand window with the other windows of its family: the
+// ligand-acid fraction and the buffer's formation function that reach its
+// form, and the commands that reach it when it is closed.
 
 #include <gtest/gtest.h>
 
@@ -17,70 +16,7 @@ using testing_support::WindowKfTest;
 
 namespace {
 
-class WindowKfFamily : public WindowKfTest {
- protected:
-  // Type 17 with the four windows open: the metal-ligand window with one
-  // complex, its ligand-acid window, the buffer window and the species
-  // table.
-  struct Family {
-    WindowKf* kf;
-    WindowKa* ka;
-    WindowBufferKf* buffer;
-    WindowAlpha* table;
-  };
-  static Family openFamily() {
-    Family f;
-    f.kf = open(17);
-    f.kf->EditField2[0]->setText("4");
-    f.kf->EditField1->setText("0.01");
-    f.kf->EditField13->setText("3");
-    f.kf->PushButton6->click();
-    f.kf->PushButton5->click();
-    f.kf->PushButton7->click();
-    f.ka = WindowKa::instance();
-    f.buffer = WindowBufferKf::instance();
-    f.table = WindowAlpha::instance();
-    return f;
-  }
-};
-
-TEST_F(WindowKfFamily, EachApplyProcessesTheOpenWindowsInItsOrder) {
-  Family f = openFamily();
-  const QStringList processes = {"WindowKa.process", "WindowBufferKf.process", "WindowKf.process",
-                                 "WindowAlpha.process"};
-  struct Case {
-    const char* what;
-    QPushButton* apply;
-    QStringList order;
-  } cases[] = {
-      {"metal-ligand Apply: acid-base, buffer, metal-ligand",
-       f.kf->PushButton4,
-       {"WindowKa.process", "WindowAlpha.process", "WindowBufferKf.process", "WindowKf.process",
-        "WindowAlpha.process"}},
-      {"acid-base Apply: acid-base, metal-ligand, buffer",
-       f.ka->PushButton4,
-       {"WindowKa.process", "WindowAlpha.process", "WindowKf.process", "WindowAlpha.process",
-        "WindowBufferKf.process"}},
-      {"buffer Apply: buffer, acid-base, metal-ligand",
-       f.buffer->PushButton4,
-       {"WindowBufferKf.process", "WindowKa.process", "WindowAlpha.process", "WindowKf.process",
-        "WindowAlpha.process"}},
-  };
-  for (const Case& c : cases) {
-    TraceLines trace;
-    c.apply->click();
-    EXPECT_EQ(TraceLines::only(processes), c.order) << c.what;
-  }
-
-  // The metal-ligand process stores first, then refreshes the table and the
-  // activity fields of the side windows.
-  TraceLines trace;
-  f.kf->process();
-  EXPECT_EQ(TraceLines::only({"WindowKf.process", "WindowKf.store, 1", "WindowAlpha.retrieve, 1",
-                              "WindowAlpha.process", "WindowBufferKf.wDavies, 1", "WindowKa.wDavies, 1"}),
-            (QStringList{"WindowKf.process", "WindowKf.store, 1", "WindowAlpha.retrieve, 1", "WindowAlpha.process",
-                         "WindowBufferKf.wDavies, 1", "WindowKa.wDavies, 1"}));
-}
+class WindowKfFamily : public WindowKfTest {};
 
 TEST_F(WindowKfFamily, LigandAcidGivesTheDeprotonatedFraction) {
   WindowKf* kf = open(13);

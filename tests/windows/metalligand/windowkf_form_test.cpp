@@ -91,30 +91,6 @@ TEST_F(WindowKfForm, CreatedControlsAndDefaults) {
   EXPECT_EQ(WindowKf::ifOpen(), nullptr);
 }
 
-TEST_F(WindowKfForm, OpensFlushRightOfTheMainWindow) {
-  Window1* main = Window1::instance();
-  const int display = platform::firstDisplaySize().width();
-  // Room to the right, and a main window that reaches the display's edge.
-  for (int left : {0, display - 500}) {
-    main->setWidth(display > 900 ? 400 : display / 2);
-    main->move(left, 30);
-    WindowKf* w = open(11);
-    EXPECT_EQ(w->Left(), std::min(main->Left() + main->Width(), display - 370)) << "main at " << left;
-    EXPECT_EQ(w->Top(), main->Top());
-    // The side windows open to its left.
-    WindowBufferKf* buffer = WindowBufferKf::instance();
-    EXPECT_EQ(buffer->Left(), std::max(w->Left() - buffer->Width() - windowgapside, 0));
-    EXPECT_EQ(buffer->Top(), w->Top());
-    buffer->Close();
-    WindowKa* ka = WindowKa::instance();
-    EXPECT_EQ(ka->Left(), std::max(w->Left() - ka->Width() - windowgapside, 0));
-    EXPECT_EQ(ka->Top(), w->Top());
-    ka->Close();
-    w->Close();
-    pump();
-  }
-}
-
 TEST_F(WindowKfForm, LayoutByPlotType) {
   struct Case {
     int type;

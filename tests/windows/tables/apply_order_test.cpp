@@ -1,7 +1,7 @@
 // The acid-base window, the species table and the buffer window together
-// with the metal-ligand window they serve: the order in which each Apply
-// processes the open windows, the values one hands to another, and the
-// mirrored ionic strength coming to rest.
+// with the metal-ligand window they serve: what each Apply leaves in every
+// open window, the values one hands to another, and the mirrored ionic
+// strength coming to rest.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 
 using namespace Module1;
 using testing_support::TablesTest;
-using testing_support::TraceLines;
 
 namespace {
 
@@ -41,45 +40,59 @@ class WindowBufferKfCascade : public TablesTest {
     f.table = WindowAlpha::instance();
     return f;
   }
-  static const QStringList& routines() {
-    static const QStringList r = {"WindowKa.process",         "WindowAlpha.retrieve, 1", "WindowAlpha.process",
-                                  "WindowBufferKf.wDavies, 1", "WindowBufferKf.process", "WindowKa.wDavies, 1",
-                                  "WindowKf.process"};
-    return r;
-  }
 };
 
-TEST_F(WindowBufferKfCascade, EachApplyProcessesTheOpenWindowsInItsOrder) {
+TEST_F(WindowBufferKfCascade, EachApplyLeavesEveryOpenWindowWithWhatWasTyped) {
+  // Whichever window's Apply is pressed, what was typed anywhere in the
+  // family is stored and every open window shows the consequences: the
+  // side windows process before the metal-ligand window stores what they
+  // hand it, and the species table follows the series.
   Family f = openFamily();
-  {
-    TraceLines trace;
-    f.ka->PushButton4->click();
-    EXPECT_EQ(TraceLines::only(routines()),
-              (QStringList{"WindowKa.process", "WindowAlpha.retrieve, 1", "WindowAlpha.process",
-                           "WindowBufferKf.wDavies, 1", "WindowKf.process", "WindowAlpha.retrieve, 1",
-                           "WindowAlpha.process", "WindowBufferKf.wDavies, 1", "WindowKa.wDavies, 1",
-                           "WindowBufferKf.process", "WindowKa.wDavies, 1"}))
-        << "acid-base Apply: its own process (refreshing the table), the metal-ligand window's, then the "
-           "buffer's";
-  }
-  {
-    TraceLines trace;
-    f.buffer->PushButton4->click();
-    EXPECT_EQ(TraceLines::only(routines()),
-              (QStringList{"WindowBufferKf.process", "WindowKa.wDavies, 1", "WindowKa.process",
-                           "WindowAlpha.retrieve, 1", "WindowAlpha.process", "WindowBufferKf.wDavies, 1",
-                           "WindowKf.process", "WindowAlpha.retrieve, 1", "WindowAlpha.process",
-                           "WindowBufferKf.wDavies, 1", "WindowKa.wDavies, 1"}))
-        << "buffer Apply: its own process, the acid-base window's, then the metal-ligand window's";
-  }
-  {
-    // The acid-base Apply does nothing while a form is being filled.
-    TraceLines trace;
-    doprocess = false;
-    f.ka->PushButton4->click();
-    doprocess = true;
-    EXPECT_TRUE(TraceLines::only(routines()).isEmpty());
-  }
+  const double chloride = std::pow(10.0, 0.4);  // Kf1 of CuCl+
+  auto expectTable = [&f](double logKf1, double an, const char* what) {
+    // Chosen pL 3: [L] = 1e-3, one complex ML.
+    const double term = std::pow(10.0, logKf1) * 1e-3;
+    const double F = F0prime(1) + term;
+    EXPECT_NEAR(value(f.table->EditField5), F, 1e-6 * F) << what << ": formation function";
+    EXPECT_NEAR(value(f.table->EditField1[1]), term / F, 1e-6) << what << ": fraction ML";
+    EXPECT_NEAR(value(f.table->EditField8), 1e-3 / an, 1e-9) << what << ": uncomplexed ligand";
+  };
+
+  // The metal-ligand Apply: a new constant, and the chloride typed into the
+  // buffer window, both in the series and the table.
+  f.kf->EditField2[0]->setText("5");
+  f.buffer->EditField1->setText("0.2");
+  f.kf->PushButton4->click();
+  EXPECT_DOUBLE_EQ(Kf(1, 1), 1e5);
+  EXPECT_NEAR(F0prime(1), 1 + chloride * 0.2, 1e-6);
+  expectTable(5, 1, "metal-ligand Apply");
+
+  // The acid-base Apply: the ligand's acid at pH = pKa is half deprotonated,
+  // and the metal-ligand window, which it processes next, stores that.
+  f.ka->CheckboxLogK->setChecked(true);
+  f.ka->EditField2[0]->setText("-9.244");
+  f.ka->EditField11->setText("9.244");
+  f.ka->PushButton4->click();
+  EXPECT_NEAR(platform::Val(f.kf->EditField9->text()), 0.5, 1e-6);
+  EXPECT_NEAR(aN(1), 0.5, 1e-6);
+  // The buffer window, processed last, captions the fraction with its pH.
+  EXPECT_EQ(f.kf->StaticText10->text(), WindowKf::fractionCaption(f.buffer->bufferPh()));
+  expectTable(5, aN(1), "acid-base Apply");
+
+  // The buffer Apply: more chloride binds more metal; the factor reaches
+  // the metal-ligand form and series, and the table.
+  f.buffer->EditField1->setText("0.5");
+  f.buffer->PushButton4->click();
+  EXPECT_NEAR(F0prime(1), 1 + chloride * 0.5, 1e-6);
+  EXPECT_EQ(f.kf->EditField10->text(), platform::Str(F0prime(1)));
+  expectTable(5, aN(1), "buffer Apply");
+
+  // The acid-base Apply does nothing while a form is being filled.
+  doprocess = false;
+  f.kf->EditField2[0]->setText("6");
+  f.ka->PushButton4->click();
+  doprocess = true;
+  EXPECT_DOUBLE_EQ(Kf(1, 1), 1e5);
 }
 
 TEST_F(WindowBufferKfCascade, SideReactionReachesTheMetalSeriesAndTheTable) {

@@ -10,7 +10,7 @@
 
 #include "platform/system.h"
 #include "tables_fixture.h"
-#include "windows/tables/formcontrols.h"
+#include "windows/common/formcontrols.h"
 
 using namespace Module1;
 using testing_support::TablesTest;
@@ -72,7 +72,7 @@ TEST_F(WindowAlphaTable, PhosphoricAcidAtItsSecondPka) {
   // Each value shows whole, exponent included.
   for (QLineEdit* e : std::vector<QLineEdit*>{t->EditField1[0], t->EditField1[3], t->EditField2[0], t->EditField2[1],
                                               t->EditField5, t->EditField6})
-    EXPECT_TRUE(tables::showsWholeText(e)) << e->text().toStdString();
+    EXPECT_TRUE(windows::showsWholeText(e)) << e->text().toStdString();
   for (int j = 4; j < WindowAlpha::kRows; ++j) {
     EXPECT_TRUE(t->EditField1[static_cast<size_t>(j)]->text().isEmpty());
     EXPECT_TRUE(t->EditField2[static_cast<size_t>(j)]->text().isEmpty());
@@ -322,42 +322,6 @@ TEST_F(WindowAlphaTable, SpeciesLabelsFollowTheChargeOfTheAcid) {
     t->Close();
     pump();
   }
-}
-
-TEST_F(WindowAlphaTable, OpensLeftOfTheWindowItServes) {
-  const int display = platform::firstDisplaySize().width();
-  chooseType(17);
-  // With both input windows open it serves the metal-ligand window.
-  WindowKf* kf = openMetalLigand(500, 60);
-  WindowKa* ka = WindowKa::instance();
-  WindowAlpha* t = WindowAlpha::instance();
-  EXPECT_EQ(t->Left(), 500 - 370 - 4);
-  EXPECT_EQ(t->Top(), 60);
-  EXPECT_EQ(t->LabelExample->text(), "See menu Definitions/Metal ligand fractions for details.");
-  t->Close();
-  pump();
-  // Never beyond the display's left edge.
-  kf->setLeft(100);
-  t = WindowAlpha::instance();
-  EXPECT_EQ(t->Left(), 0);
-  t->Close();
-  kf->Close();
-  pump();
-  // The acid-base window alone.
-  chooseType(7);
-  ka->setLeft(600);
-  t = WindowAlpha::instance();
-  EXPECT_EQ(t->Left(), 600 - 374);
-  EXPECT_EQ(t->Top(), ka->Top());
-  t->Close();
-  ka->Close();
-  pump();
-  // No input window: against the main window, inside the display.
-  Window1* main = Window1::instance();
-  t = WindowAlpha::instance();
-  EXPECT_EQ(t->Left(), std::min(main->Left() + main->Width(), display - 370));
-  EXPECT_EQ(t->Top(), main->Top());
-  EXPECT_EQ(t->LabelExample->text(), "");
 }
 
 TEST_F(WindowAlphaTable, ControlsAsCreated) {

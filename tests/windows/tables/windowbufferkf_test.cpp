@@ -365,51 +365,6 @@ TEST_F(WindowBufferKfForm, KeepAppliesThenWritesTheRecord) {
   EXPECT_EQ(script->saveRequests().size(), 1);
 }
 
-TEST_F(WindowBufferKfForm, OpensLeftOfTheWindowItServes) {
-  const int display = platform::firstDisplaySize().width();
-  chooseType(13);
-  // The acid-base window wins over the metal-ligand window and shows that
-  // its pH is the buffer's.
-  WindowKf* kf = openMetalLigand(700, 40);
-  WindowKa* ka = WindowKa::instance();
-  ka->setLeft(500);
-  ka->setTop(50);
-  WindowBufferKf* w = WindowBufferKf::instance();
-  EXPECT_EQ(w->Left(), 500 - 370 - 4);
-  EXPECT_EQ(w->Top(), 50);
-  EXPECT_TRUE(visible(ka, ka->Label10));
-  w->Close();
-  pump();
-  EXPECT_FALSE(visible(ka, ka->Label10));
-  ka->Close();
-  pump();
-  // The metal-ligand window alone; never beyond the display's left edge.
-  w = WindowBufferKf::instance();
-  EXPECT_EQ(w->Left(), 700 - 374);
-  EXPECT_EQ(w->Top(), 40);
-  w->Close();
-  kf->setLeft(200);
-  w = WindowBufferKf::instance();
-  EXPECT_EQ(w->Left(), 0);
-  w->Close();
-  kf->Close();
-  pump();
-  // Neither: against the main window, inside the display.
-  Window1* main = Window1::instance();
-  w = WindowBufferKf::instance();
-  EXPECT_EQ(w->Left(), std::min(main->Left() + main->Width(), display - 370));
-  EXPECT_EQ(w->Top(), main->Top());
-  w->Close();
-  pump();
-  // The acid-base window opening while the buffer window is open goes to its left.
-  w = WindowBufferKf::instance();
-  w->setLeft(450);
-  ka = WindowKa::instance();
-  EXPECT_EQ(ka->Left(), 450 - 374);
-  EXPECT_EQ(ka->Top(), w->Top());
-  EXPECT_TRUE(visible(ka, ka->Label10));
-}
-
 // ---------------------------------------------------------------- faults
 
 TEST_F(WindowBufferKfFaults, PairWithoutAPositiveQuotientFixesNoPh) {

@@ -168,9 +168,11 @@ TEST_F(LigandSolver, BoundLigandsAgreeWithTheFractionRoutine) {
     F0prime(s) = c.F0prime;
     CM(s) = 0.01f;
     CL(s) = 0.02f;
-    const LigandProblem p = chem::ligandProblemFromState(s, s);
+    QString notice;
+    const LigandProblem p = chem::ligandProblemFromState(s, s, notice);
+    EXPECT_EQ(notice, QString());
     for (float L : {1.0f, 0.1f, 3.2e-4f, 1e-9f, 0.0f}) {
-      delta(L, s);
+      EXPECT_EQ(delta(L, s), QString());
       EXPECT_FLOAT_EQ(chem::boundLigands(p, L), nL(s)) << c.logK.front() << " at " << L;
     }
   }

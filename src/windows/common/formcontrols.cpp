@@ -1,4 +1,4 @@
-#include "windows/tables/formcontrols.h"
+#include "windows/common/formcontrols.h"
 
 #include <QCheckBox>
 #include <QFontInfo>
@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 
-namespace tables {
+namespace windows {
 
 namespace {
 
@@ -122,4 +122,4 @@ void setItalic(QWidget* w) {
   w->setFont(font);
 }
 
-}  // namespace tables
+}  // namespace windows

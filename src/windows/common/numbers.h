@@ -1,7 +1,6 @@
 #pragma once
-// Number conversions of the species table and the buffer window: typed text
-// into Single and Integer values without undefined conversions, and results
-// into field text.
+// Number conversions of the input windows: typed text into Single and
+// Integer values without undefined conversions, and results into field text.
 
 #include <QString>
 #include <algorithm>
@@ -10,7 +9,7 @@
 
 #include "platform/numtext.h"
 
-namespace tables {
+namespace windows {
 
 // A double as a single: beyond the single range it becomes an infinity of
 // the same sign (the plain conversion is only defined inside the range).
@@ -35,4 +34,4 @@ inline int truncatedInt(double v) {
 inline QString resultText(double v) { return std::isfinite(v) ? platform::Str(v) : QString(); }
 inline QString resultText(float v) { return std::isfinite(v) ? platform::Str(v) : QString(); }
 
-}  // namespace tables
+}  // namespace windows

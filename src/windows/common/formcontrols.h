@@ -1,7 +1,7 @@
 #pragma once
-// Control construction shared by the species table and the buffer window:
-// every control carries its name as objectName, sits at its design place and
-// size, and takes the colours and focus behaviour of the program's forms.
+// Control construction shared by the input windows: every control carries
+// its name as objectName, sits at its design place and size, and takes the
+// colours and focus behaviour of the program's forms.
 
 #include <QString>
 #include <vector>
@@ -12,7 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-namespace tables {
+namespace windows {
 
 // A label with black text, not selectable, no focus, read from its top edge.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, int w,
@@ -43,4 +43,4 @@ void fitFontPixelSize(QLabel* label, int pixels);
 int fontPixels(const QWidget* w);
 void setItalic(QWidget* w);
 
-}  // namespace tables
+}  // namespace windows

@@ -1,0 +1,149 @@
+#include "windows/common/inputwindow.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/dialogs.h"
+#include "platform/numtext.h"
+#include "platform/system.h"
+#include "shell/placement.h"
+#include "shell/window1.h"
+#include "state/module1.h"
+#include "windows/common/formcontrols.h"
+#include "windows/misc/windowmessage.h"
+
+namespace windows {
+
+namespace {
+
+void setTextColour(QWidget* w, platform::Color c) {
+  QPalette palette = w->palette();
+  palette.setColor(QPalette::WindowText, QColor(c.r, c.g, c.b));
+  w->setPalette(palette);
+}
+
+}  // namespace
+
+InputWindow::InputWindow(shell::DialogKind kind, bool* openFlag, const QString& title, int width, int height)
+    : shell::Dialog(kind, openFlag, title, width, height) {}
+
+void InputWindow::store(int) {}
+void InputWindow::retrieve(int) {}
+void InputWindow::overlay() { showNavigator(false); }
+void InputWindow::wDavies(int) {}
+
+void InputWindow::placeBesideMain() {
+  const shell::Rect main = Window1::instance()->placementRect();
+  setLeft(shell::inputWindowLeft(main, Width(), platform::firstDisplaySize().width()));
+  setTop(main.top);
+}
+
+void InputWindow::placeLeftOf(const shell::Dialog& other) {
+  setLeft(shell::sideWindowLeft(other.placementRect(), Width(), Module1::windowgapside));
+  setTop(other.Top());
+}
+
+void InputWindow::setApply(QPushButton* apply, QLabel* hint) {
+  apply_ = apply;
+  hint_ = hint;
+  apply->setDefault(true);
+  setEnterHint(hint);
+}
+
+void InputWindow::raiseButtons(std::initializer_list<QPushButton*> buttons) {
+  for (QPushButton* b : buttons) b->resize(b->width(), 30);
+  if (apply_ != nullptr && hint_ != nullptr) hint_->move(hint_->x(), apply_->y() + 30);
+}
+
+void InputWindow::setNavigator(QGroupBox* frame, QPushButton* previous, QPushButton* next, QLabel* label) {
+  navigatorFrame_ = frame;
+  previous_ = previous;
+  next_ = next;
+  navigatorLabel_ = label;
+}
+
+void InputWindow::showNavigator(bool shown) {
+  if (navigatorFrame_ == nullptr) return;
+  using namespace Module1;
+  if (shown) {
+    navigatorLabel_->setText(QStringLiteral("Equilibrium series ") + platform::Str(no2) + QStringLiteral(" of ") +
+                             platform::Str(no));
+    navigatorLabel_->show();
+    navigatorFrame_->show();
+    previous_->setVisible(no2 != 1);
+    next_->setVisible(no2 != no);
+  } else {
+    navigatorLabel_->hide();
+    navigatorFrame_->hide();
+    previous_->hide();
+    next_->hide();
+  }
+}
+
+void InputWindow::stepSeries(int step) {
+  using namespace Module1;
+  store(no2);
+  if (step < 0 && no2 > 1) no2 = no2 - 1;
+  if (step > 0 && no2 < no) no2 = no2 + 1;
+  overlay();
+  retrieve(no2);
+}
+
+QString InputWindow::chargeBeyondTable(std::initializer_list<ChargeCheck> checks) {
+  const long long top = Module1::f.upper();
+  for (const ChargeCheck& c : checks)
+    if (c.charge < -top || c.charge > top - c.shortOfTop) return c.message;
+  return QString();
+}
+
+void InputWindow::applyActivityBox(QCheckBox* box, int series, std::initializer_list<ChargeCheck> checks) {
+  if (!box->isChecked()) return;
+  Module1::iDavies(series) = 0;
+  const QString message = chargeBeyondTable(checks);
+  if (message.isEmpty()) {
+    Module1::iDavies(series) = 1;
+    return;
+  }
+  platform::messageBox(message);
+  box->setChecked(false);
+}
+
+void InputWindow::activityBoxChanged(QCheckBox* box) {
+  using namespace Module1;
+  if (!doprocess) return;
+  iDavies(no2) = box->isChecked() ? 1 : 0;
+  wDavies(no2);
+  process();
+}
+
+void InputWindow::shareActivitySettings(int series, plot::Family family) {
+  using namespace Module1;
+  const plot::FamilyRow* row = plot::familyOf(itype);
+  if (no < 2 || row == nullptr || row->family != family || !row->sharesActivity.contains(itype)) return;
+  for (int k = 1; k <= no; ++k) {
+    ionicstrength(k) = ionicstrength(series);
+    iDavies(k) = iDavies(series);
+  }
+}
+
+QLabel* InputWindow::makeWarning(QWidget* parent, const char* name, const QString& text, int x, int y, int w,
+                                 int h) {
+  QLabel* label = makeLabel(parent, QString::fromLatin1(name), text, x, y, w, h, false);
+  setTextColour(label, platform::isDarkMode() ? platform::RGB(255, 225, 0) : platform::RGB(255, 0, 0));
+  setBold(label);
+  return label;
+}
+
+void InputWindow::showHelp() { WindowMessage::instance()->Show(); }
+
+void InputWindow::refreshTitleWindow() {
+  if (Module1::windowTitleisopen)
+    if (shell::Dialog* title = shell::Dialog::live(shell::DialogKind::Title)) title->Refresh();
+}
+
+FormFill::FormFill() { Module1::doprocess = false; }
+FormFill::~FormFill() { Module1::doprocess = true; }
+
+}  // namespace windows
