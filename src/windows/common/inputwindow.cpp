@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "platform/dialogs.h"
+#include "platform/numericfield.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
 #include "shell/placement.h"
@@ -33,6 +34,10 @@ void InputWindow::store(int) {}
 void InputWindow::retrieve(int) {}
 void InputWindow::overlay() { showNavigator(false); }
 void InputWindow::wDavies(int) {}
+
+void InputWindow::declareNumeric(std::initializer_list<QLineEdit*> fields) {
+  for (QLineEdit* field : fields) platform::declareNumeric(field);
+}
 
 void InputWindow::placeBesideMain() {
   const shell::Rect main = Window1::instance()->placementRect();

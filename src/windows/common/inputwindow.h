@@ -109,9 +109,11 @@ class InputWindow : public shell::Dialog {
   void shareActivitySettings(int series, plot::Family family);
 
   // --- numeric fields
-  // The fields that hold numbers are declared here, so that the platform
-  // can mark a text in them that is not a number; until that mark exists
-  // the windows read their fields with the leading-number conversion alone.
+  // Declares the fields that hold numbers: while a text in one of them is
+  // not a number in full ("-4,76", "12 mL") the field is marked, while the
+  // value read stays the leading-number conversion. Every window declares
+  // its numeric fields once, when it builds its form.
+  static void declareNumeric(std::initializer_list<QLineEdit*> fields);
 
   // --- the rest
   // A red (in dark mode yellow) bold label, hidden until a check shows it.
