@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -192,6 +193,8 @@ TEST_F(UpdateDownload, CompleteArchiveIsOpenedAndTheWindowCloses) {
   server_.route(kArchivePath, HttpsAnswer::pausedAt(zip, 100 * 1024, true));
   WindowDownload* w = checkNow();
   ASSERT_TRUE(shown(w->PushButton2));
+  // Pictures a person can open: the offer, then the running download.
+  w->grab().save(QDir(testing_support::outputDir()).filePath("update_newer_online.png"));
   w->PushButton2->click();
   EXPECT_TRUE(shown(w->ProgressBar1));
   EXPECT_TRUE(shown(w->StaticText2));
@@ -200,6 +203,7 @@ TEST_F(UpdateDownload, CompleteArchiveIsOpenedAndTheWindowCloses) {
   EXPECT_EQ(w->ProgressBar1->maximum(), 100) << "percent";
   const QPointer<WindowDownload> guard(w);
   ASSERT_TRUE(QTest::qWaitFor([guard] { return guard && guard->ProgressBar1->value() >= 50; }, 10000));
+  w->grab().save(QDir(testing_support::outputDir()).filePath("update_downloading.png"));
 
   ASSERT_TRUE(QTest::qWaitFor([] { return live() == nullptr; }, 10000));
   EXPECT_EQ(desktop_->openedFiles(), QStringList({archive()}));
