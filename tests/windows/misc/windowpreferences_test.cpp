@@ -15,7 +15,9 @@
 #include "shell/commands.h"
 #include "shell/dialog.h"
 #include "windows/misc/preferences_fixture.h"
+#include "support/trace.h"
 #include "windows/misc/windowcolor.h"
+#include "windows/misc/windowdownload.h"
 #include "windows/misc/windowpreferences.h"
 
 using namespace Module1;
@@ -340,6 +342,23 @@ TEST_F(Preferences, FourWaysToCloseAndTheColourButton) {
   w->PushButton2->click();
   EXPECT_TRUE(windowColorisopen);
   EXPECT_TRUE(windowPreferencesisopen) << "the preferences stay open";
+}
+
+TEST_F(Preferences, EachOpeningTracesOneLineWhileTracking) {
+  websource.clear();  // the update window makes no request
+  {
+    testing_support::TraceCapture quiet;
+    WindowPreferences::instance()->Close();
+    pump();
+    EXPECT_TRUE(quiet.lines().isEmpty()) << "nothing is written while track is False";
+  }
+  testing_support::TraceLines trace;
+  WindowPreferences::instance();
+  WindowPreferences::instance();  // the open window: no second opening
+  WindowColor::instance();
+  WindowDownload::instance();
+  EXPECT_EQ(trace.only({"WindowPreferences.Opening", "WindowColor.Opening", "WindowDownload.Opening"}),
+            (QStringList{"WindowPreferences.Opening", "WindowColor.Opening", "WindowDownload.Opening"}));
 }
 
 }  // namespace
