@@ -47,11 +47,18 @@ Sound* Sound::load(const QString& fileName) {
   return sound;
 }
 
+namespace {
+int g_plays = 0;
+}
+
 void Sound::play() {
+  ++g_plays;
 #ifdef TARVO_HAVE_MULTIMEDIA
   if (impl_ != nullptr) impl_->effect.play();
 #endif
 }
+
+int Sound::playCount() { return g_plays; }
 
 Sound::~Sound() { delete impl_; }
 

@@ -19,6 +19,9 @@ class Sound {
  public:
   static Sound* load(const QString& fileName);
   void play();
+  // How often play() was called in this run, whether or not a sound was
+  // heard; tests compare it before and after an action.
+  static int playCount();
   ~Sound();
 
  private:

@@ -18,7 +18,7 @@
 #include "state/module1.h"
 #include "windows/misc/windowintro.h"
 #include "windows/misc/windowmessage.h"
-#include "windows/options/updatecheck.h"
+#include "windows/misc/updatecheck.h"
 
 namespace shell {
 

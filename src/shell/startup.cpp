@@ -12,8 +12,11 @@
 #include "state/module1.h"
 #include "windows/acidbase/windowka.h"
 #include "windows/metalligand/windowkf.h"
+#include "windows/misc/windowcolor.h"
+#include "windows/misc/windowdownload.h"
 #include "windows/misc/windowintro.h"
 #include "windows/misc/windowmessage.h"
+#include "windows/misc/windowpreferences.h"
 #include "windows/tables/windowalpha.h"
 #include "windows/tables/windowbufferkf.h"
 
@@ -26,6 +29,9 @@ void registerWindows() {
   windows::registerAccessor<WindowAlpha>();
   windows::registerAccessor<WindowBufferKf>();
   windows::registerAccessor<WindowKf>();
+  windows::registerAccessor<WindowPreferences>();
+  windows::registerAccessor<WindowColor>();
+  windows::registerAccessor<WindowDownload>();
   plot::setMainWindowLink({Module1::screen, [] { Window1::instance()->Refresh(); }, definitionPicture});
   shell::commands::setOutputHandlers(Module1::saveplotpng, Module1::saveplotpdf, Module1::printer);
 }

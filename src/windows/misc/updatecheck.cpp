@@ -1,4 +1,4 @@
-#include "windows/options/updatecheck.h"
+#include "windows/misc/updatecheck.h"
 
 #include <QDir>
 #include <QStringList>

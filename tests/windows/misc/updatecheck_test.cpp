@@ -11,7 +11,7 @@
 #include "support/environment.h"
 #include "support/fixture.h"
 #include "support/https_server.h"
-#include "windows/options/updatecheck.h"
+#include "windows/misc/updatecheck.h"
 
 using testing_support::HttpsAnswer;
 using testing_support::HttpsServer;
