@@ -20,4 +20,8 @@ int belowTop(const Rect& x, int ownHeight, int gap, int displayHeight) {
   return std::min(x.top + x.height + gap, displayHeight - ownHeight);
 }
 
+int bottomLevelTop(const Rect& main, int ownHeight, int displayHeight) {
+  return std::min(main.top + main.height - ownHeight, displayHeight - ownHeight);
+}
+
 }  // namespace shell

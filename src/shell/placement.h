@@ -15,5 +15,7 @@ int sideWindowLeft(const Rect& x, int ownWidth, int gap);
 int insideRightLeft(const Rect& main, int ownWidth, int gap);
 // Windows placed under window x, clipped to the display.
 int belowTop(const Rect& x, int ownHeight, int gap, int displayHeight);
+// Windows whose bottom is level with the main window's, clipped to the display.
+int bottomLevelTop(const Rect& main, int ownHeight, int displayHeight);
 
 }  // namespace shell

@@ -14,6 +14,10 @@
 #include "windows/metalligand/windowkf.h"
 #include "windows/misc/windowintro.h"
 #include "windows/misc/windowmessage.h"
+#include "windows/options/windowbasesaturation.h"
+#include "windows/options/windowdavies.h"
+#include "windows/options/windowindicator.h"
+#include "windows/options/windowtitle.h"
 #include "windows/tables/windowalpha.h"
 #include "windows/tables/windowbufferkf.h"
 
@@ -26,6 +30,10 @@ void registerWindows() {
   windows::registerAccessor<WindowAlpha>();
   windows::registerAccessor<WindowBufferKf>();
   windows::registerAccessor<WindowKf>();
+  windows::registerAccessor<WindowTitle>();
+  windows::registerAccessor<WindowIndicator>();
+  windows::registerAccessor<WindowDavies>();
+  windows::registerAccessor<WindowBaseSaturation>();
   plot::setMainWindowLink({Module1::screen, [] { Window1::instance()->Refresh(); }, definitionPicture});
   shell::commands::setOutputHandlers(Module1::saveplotpng, Module1::saveplotpdf, Module1::printer);
 }
