@@ -173,16 +173,22 @@ void WindowBaseSaturation::paintForm(platform::Graphics& g) {
   subscript(g, QStringLiteral("AlX3 = ") + resultText(CaX(2), decimals), 140, t + 356);
 
   // The calcium relation, larger and bold; its exponent raised 5 pixels.
+  // It keeps clear of the buttons on its row: a wide font draws it smaller.
   const double size = std::trunc(g.fontSize());
-  g.setFontSize(size + 2);
-  g.setBold(true);
-  subscript(g, QStringLiteral("[Ca+2] = \\10"), 10, t + 385);
   const QString base = QStringLiteral("[Ca+2] = 10");
   const QString exponent = resultText(CaX(3), QStringLiteral("+0.000"));
-  subscript(g, QStringLiteral("\\") + exponent, static_cast<float>(g.textWidth(base) + 10), t + 380);
+  const QString tail = QStringLiteral(" [H+]2");
   // After the widest exponent a number can have, or after "undefined".
-  const double after = std::max(g.textWidth(base + QStringLiteral("+0.000 ")), g.textWidth(base + exponent + QStringLiteral(" ")));
-  subscript(g, QStringLiteral(" [H+]2"), static_cast<float>(after + 10), t + 385);
+  auto tailAt = [&] {
+    return std::max(g.textWidth(base + QStringLiteral("+0.000 ")), g.textWidth(base + exponent + QStringLiteral(" ")));
+  };
+  const double room = BevelButtonExample->x() - 4 - 10;
+  g.setBold(true);
+  g.setFontSize(size + 2);
+  while (g.fontSize() > 8 && tailAt() + g.textWidth(tail) > room) g.setFontSize(g.fontSize() - 1);
+  subscript(g, QStringLiteral("[Ca+2] = \\10"), 10, t + 385);
+  subscript(g, QStringLiteral("\\") + exponent, static_cast<float>(g.textWidth(base) + 10), t + 380);
+  subscript(g, tail, static_cast<float>(tailAt() + 10), t + 385);
   g.setBold(false);
   g.setFontSize(size);
   if (dark) g.setDrawingColor(platform::RGB(1, 1, 1));

@@ -136,6 +136,10 @@ void WindowDavies::process() {
   for (int i = 0; i <= 5; ++i) EditField1[static_cast<size_t>(i)]->setText(usable_ ? platform::Str(f(i)) : QString());
   const double f1 = f(1);
   EditField4->setText(usable_ ? platform::Str(1e-14 / (f1 * f1)) : QString());
+  // A Double's full digits run past the field: a smaller font shows them
+  // whole, and the field shows their start where even that is not enough.
+  windows::fitFieldFonts({EditField4});
+  EditField4->setCursorPosition(0);
 }
 
 // ---------------------------------------------------------------- buttons

@@ -132,17 +132,23 @@ TEST_F(BaseSaturationWindow, UndefinedResults) {
   EXPECT_EQ(textAlong(ops, t + 356, 0.5), "HX=undefinedAlX=undefined");
   double exponentEnd = 0;
   double bracket = 0;
+  double lineEnd = 0;
   platform::Graphics probe(10, 10);
-  probe.setFontSize(std::trunc(probe.fontSize()) + 2);
-  probe.setBold(true);
+  auto end = [&probe](const platform::DrawOp& op) {
+    probe.setFontSize(op.fontSize);
+    probe.setBold(op.bold);
+    return op.x1 + probe.textWidth(op.text);
+  };
   for (const auto& op : ops) {
     if (op.kind != platform::DrawKind::Text) continue;
-    if (op.text == "undefined" && std::abs(op.y1 - (t + 380)) < 0.5) exponentEnd = op.x1 + probe.textWidth(op.text);
+    if (op.text == "undefined" && std::abs(op.y1 - (t + 380)) < 0.5) exponentEnd = end(op);
     if (op.text == "[" && op.x1 > 60) bracket = op.x1;
+    if (op.y1 > t + 370) lineEnd = std::max(lineEnd, end(op));
     EXPECT_FALSE(op.text.contains("inf", Qt::CaseInsensitive) || op.text.contains("nan", Qt::CaseInsensitive));
   }
   EXPECT_GT(exponentEnd, 0) << "the exponent reads undefined";
   EXPECT_GT(bracket, exponentEnd);
+  EXPECT_LT(lineEnd, w->BevelButtonExample->x()) << "the relation stays clear of the buttons";
 }
 
 TEST_F(BaseSaturationWindow, KeepWritesTheCurrentResults) {

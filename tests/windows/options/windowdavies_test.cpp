@@ -7,6 +7,7 @@
 
 #include "keep/keep_support.h"
 #include "options_fixture.h"
+#include "windows/common/formcontrols.h"
 
 using namespace Module1;
 using testing_support::MainPaints;
@@ -117,6 +118,7 @@ TEST_F(DaviesWindow, ExampleClearAndKeep) {
   w->BevelButtonExample->click();
   EXPECT_EQ(w->EditField3->text(), "0.1");
   EXPECT_EQ(w->EditField1[2]->text(), "0.3714358");
+  EXPECT_TRUE(windows::showsWholeText(w->EditField4)) << "all the digits of the water constant show";
   w->BevelButtonClear->click();
   EXPECT_EQ(w->EditField3->text(), "0");
   EXPECT_EQ(w->EditField4->text(), "1e-14");
