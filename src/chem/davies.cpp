@@ -2,7 +2,25 @@
 
 #include <cmath>
 
+#include "chem/single.h"
 #include "state/module1.h"
+
+namespace chem {
+
+double daviesCoefficient(int z, double I) {
+  const double s = std::sqrt(I);
+  const double bracket = 0.51 * s / (s + 1.0) - 0.15 * I;
+  return std::pow(10.0, -(z * z) * bracket);
+}
+
+bool daviesUsable(float I) {
+  if (!std::isfinite(I) || I < 0) return false;
+  for (int z = 1; z <= Module1::f.upper(); ++z)
+    if (!std::isfinite(toSingle(daviesCoefficient(z, I)))) return false;
+  return true;
+}
+
+}  // namespace chem
 
 namespace Module1 {
 
@@ -14,10 +32,7 @@ void davies(int series) {
     // so the table never holds not-a-number values.
     double I = static_cast<double>(ionicstrength(series));
     if (!(I > 0)) I = 0;
-    const double s = std::sqrt(I);
-    const double bracket = 0.51 * s / (s + 1.0) - 0.15 * I;
-    for (int z = 1; z <= top; ++z)
-      f(z) = static_cast<float>(std::pow(10.0, -(z * z) * bracket));
+    for (int z = 1; z <= top; ++z) f(z) = chem::toSingle(chem::daviesCoefficient(z, I));
   } else {
     for (int z = 0; z <= top; ++z) f(z) = 1.0f;
   }

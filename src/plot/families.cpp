@@ -4,6 +4,7 @@
 
 #include "keep/acidbase_records.h"
 #include "keep/metalligand_records.h"
+#include "keep/options_records.h"
 #include "plot/display.h"
 #include "plot/display10.h"
 #include "state/module1.h"
@@ -53,8 +54,8 @@ constexpr std::array<FamilyRow, 12> kFamilies = {{
      /*overlay*/ {36}, /*overlayRepaint*/ {36}, kNone, kNone, kNoSolves},
     // Type 29 stands only while the activity calculator computes; 29 and 30
     // are the keep codes of the two calculators.
-    {Family::Options, "options", {29}, std::nullopt, nullptr, HelpPage::Closes, nullptr, {29, 30}, -1, kNone,
-     kNone, kNone, kNone, kNoSolves},
+    {Family::Options, "options", {29}, std::nullopt, nullptr, HelpPage::Closes, &keep::optionsRecord, {29, 30},
+     -1, kNone, kNone, kNone, kNone, kNoSolves},
     {Family::Preferences, "preferences", kNone, std::nullopt, nullptr, HelpPage::None, nullptr, kNone, -1, kNone,
      kNone, kNone, kNone, kNoSolves},
     {Family::Definitions, "Definitions", TypeSet::range(41, 54), std::nullopt, nullptr, HelpPage::None, nullptr,

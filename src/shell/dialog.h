@@ -41,8 +41,9 @@ class Dialog : public QDialog {
   void setTop(int top);
   // Makes the window visible and brings it to the front.
   void Show();
-  // Asks for a repaint; returns at once.
-  void Refresh();
+  // Asks for a repaint; returns at once. A window whose redraw also brings
+  // its form up to date (the title editor) does that here, never in its paint.
+  virtual void Refresh();
   // Closes through the same path as the close box.
   void Close();
 

@@ -15,8 +15,8 @@ int sideWindowLeft(const Rect& x, int ownWidth, int gap);
 int insideRightLeft(const Rect& main, int ownWidth, int gap);
 // Windows placed under window x, clipped to the display.
 int belowTop(const Rect& x, int ownHeight, int gap, int displayHeight);
-// The preferences window: bottom level with the main window's, pulled up
-// only at the display's bottom edge (a negative top stands).
+// Windows whose bottom is level with the main window's, pulled up only at
+// the display's bottom edge (a negative top stands).
 int bottomLevelTop(const Rect& main, int ownHeight, int displayHeight);
 
 }  // namespace shell

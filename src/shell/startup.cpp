@@ -17,6 +17,10 @@
 #include "windows/misc/windowintro.h"
 #include "windows/misc/windowmessage.h"
 #include "windows/misc/windowpreferences.h"
+#include "windows/options/windowbasesaturation.h"
+#include "windows/options/windowdavies.h"
+#include "windows/options/windowindicator.h"
+#include "windows/options/windowtitle.h"
 #include "windows/tables/windowalpha.h"
 #include "windows/tables/windowbufferkf.h"
 
@@ -32,6 +36,10 @@ void registerWindows() {
   windows::registerAccessor<WindowPreferences>();
   windows::registerAccessor<WindowColor>();
   windows::registerAccessor<WindowDownload>();
+  windows::registerAccessor<WindowTitle>();
+  windows::registerAccessor<WindowIndicator>();
+  windows::registerAccessor<WindowDavies>();
+  windows::registerAccessor<WindowBaseSaturation>();
   plot::setMainWindowLink({Module1::screen, [] { Window1::instance()->Refresh(); }, definitionPicture});
   shell::commands::setOutputHandlers(Module1::saveplotpng, Module1::saveplotpdf, Module1::printer);
 }

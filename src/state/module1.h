@@ -115,6 +115,9 @@ inline Array1<float> nL;
 inline Array1<float> KBS;
 inline Array1<float> CaX;
 inline Array1<QString> KBStext;
+// The calculator's own log mode (1: its constants are typed as log10 K),
+// kept for the run apart from the metal-ligand series' flags.
+inline int KBSlog = 1;
 
 // --- titles and notes
 inline Array1<QString> mytitle;

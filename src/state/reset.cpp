@@ -150,6 +150,7 @@ void reset() {
   KBS = Array1<float>("KBS", 3);
   CaX = Array1<float>("CaX", 3);
   KBStext = Array1<QString>("KBStext", 3);
+  KBSlog = 1;
 
   mytitle = Array1<QString>("mytitle", 7);
   name = Array1<QString>("name", 6);

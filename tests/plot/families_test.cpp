@@ -205,8 +205,10 @@ TEST_F(UnbuiltFamilies, TheirTypesDrawBlankAndOpenNothing) {
     plot::drawForOutput(page);
     EXPECT_TRUE(page.ops().empty()) << t;
 
-    EXPECT_FALSE(keep::hasRecord(t)) << t;
-    Module1::textfile(t);  // asks for no file: the script would fail on a dialog
+    // 29 and 30 are also the keep codes of the calculators, which have
+    // their records.
+    EXPECT_EQ(keep::hasRecord(t), t == 29 || t == 30) << t;
+    if (!keep::hasRecord(t)) Module1::textfile(t);  // asks for no file: the script would fail on a dialog
     shell::commands::run();
     shell::commands::overlay();
     EXPECT_FALSE(Module1::windowKisopen || Module1::windowKsisopen || Module1::windowEisopen ||

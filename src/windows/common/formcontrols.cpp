@@ -4,7 +4,9 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 
 
@@ -65,6 +67,16 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
   button->setFocusPolicy(Qt::NoFocus);
   button->setVisible(visible);
   return button;
+}
+
+QLabel* makeImageView(QWidget* parent, const QString& name, const QImage& picture, int x, int y, int w, int h) {
+  auto* view = new QLabel(parent);
+  view->setObjectName(name);
+  view->setGeometry(x, y, w, h);
+  view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  view->setFocusPolicy(Qt::NoFocus);
+  if (!picture.isNull()) view->setPixmap(QPixmap::fromImage(picture));
+  return view;
 }
 
 void fitFontPixelSize(QLabel* label, int pixels) {

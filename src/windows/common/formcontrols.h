@@ -7,6 +7,7 @@
 #include <vector>
 
 class QCheckBox;
+class QImage;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -27,6 +28,10 @@ QCheckBox* makeCheck(QWidget* parent, const QString& name, const QString& text, 
 // dialog's default by being focused.
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, int x, int y,
                         int w, int h, bool visible);
+
+// An image view: the picture at its own size in the view's frame (a view
+// without a picture when it could not be loaded).
+QLabel* makeImageView(QWidget* parent, const QString& name, const QImage& picture, int x, int y, int w, int h);
 
 void setBold(QWidget* w);
 // Gives a group of result fields one font, the window's own or the largest

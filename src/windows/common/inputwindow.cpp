@@ -45,6 +45,13 @@ void InputWindow::placeBesideMain() {
   setTop(main.top);
 }
 
+void InputWindow::placeBesideMainBottom() {
+  const shell::Rect main = Window1::instance()->placementRect();
+  const QSize display = platform::firstDisplaySize();
+  setLeft(shell::inputWindowLeft(main, Width(), display.width()));
+  setTop(shell::bottomLevelTop(main, Height(), display.height()));
+}
+
 void InputWindow::placeLeftOf(const shell::Dialog& other) {
   setLeft(shell::sideWindowLeft(other.placementRect(), Width(), Module1::windowgapside));
   setTop(other.Top());

@@ -74,6 +74,10 @@ class InputWindow : public shell::Dialog {
   // Touching the main window's right edge, pulled left only as far as the
   // first display requires; the main window's top.
   void placeBesideMain();
+  // Touching the main window's right edge with the bottoms level, pulled
+  // left and up only as far as the first display requires (the option
+  // windows).
+  void placeBesideMainBottom();
   // To the left of `other`, windowgapside apart, never beyond the display's
   // left edge; other's top.
   void placeLeftOf(const shell::Dialog& other);

@@ -7,18 +7,12 @@
 #include <cmath>
 #include <limits>
 
+#include "chem/single.h"
 #include "platform/numtext.h"
 
 namespace windows {
 
-// A double as a single: beyond the single range it becomes an infinity of
-// the same sign (the plain conversion is only defined inside the range).
-inline float toSingle(double v) {
-  constexpr double top = std::numeric_limits<float>::max();
-  if (v > top) return std::numeric_limits<float>::infinity();
-  if (v < -top) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(v);
-}
+using chem::toSingle;
 
 // A typed charge, truncated toward zero. Charges far beyond any ion are held
 // at a bound, so that the charge arithmetic of the fraction routines cannot
