@@ -7,18 +7,19 @@
 #include "keep/options_records.h"
 #include "plot/display.h"
 #include "plot/display10.h"
+#include "plot/display20.h"
+#include "plot/display30.h"
 #include "state/module1.h"
 
 namespace plot {
 
 namespace {
 
-// The renderers, one per group of families. A group whose renderer is not
-// built yet has none: its types draw a blank plot.
+// The renderers, one per group of families.
 constexpr Renderer kAcidBaseRenderer = &Module1::display;
 constexpr Renderer kMetalLigandRenderer = &Module1::display10;
-constexpr Renderer kMasterIonRenderer = nullptr;  // master ion and precipitation
-constexpr Renderer kRedoxRenderer = nullptr;      // redox, Frost, Pourbaix; hands voltammetry on
+constexpr Renderer kMasterIonRenderer = &Module1::display20;  // master ion and precipitation
+constexpr Renderer kRedoxRenderer = &Module1::display30;  // redox, Frost, Pourbaix; hands voltammetry on
 
 constexpr TypeSet kNone;
 constexpr std::array<SolvePair, 2> kNoSolves{};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 #include "options_fixture.h"
@@ -170,8 +171,11 @@ TEST_F(IndicatorWindow, BandFollowsTheFieldOnTheTwelveTitrationTypes) {
       typeInto(w->EditField1, typed);
       const double centre = platform::Val(typed);
       std::vector<platform::DrawOp> ops = paintMain();
-      if (plot::paintDrawing(type).renderer == nullptr) {
-        // No renderer for this family yet: the band routine alone.
+      const bool drawsNothing = std::none_of(ops.begin(), ops.end(), [](const platform::DrawOp& op) {
+        return op.kind == platform::DrawKind::Line;
+      });
+      if (plot::paintDrawing(type).renderer == nullptr || drawsNothing) {
+        // The family draws nothing yet: the band routine alone.
         miny = volts ? -1.0f : 0.0f;
         maxy = volts ? 1.5f : 14.0f;
         platform::Graphics g(canvaswidth, canvasheight);

@@ -1,0 +1,49 @@
+#include "plot/display30.h"
+
+#include <QString>
+
+#include "chem/davies.h"
+#include "cyclic/displaycyclic.h"
+#include "platform/graphics.h"
+#include "platform/system.h"
+#include "plot/sweep.h"
+#include "state/module1.h"
+
+namespace Module1 {
+
+void display30(platform::Graphics& g) {
+  if (track) platform::trace(QStringLiteral("Tracking on: Module1.display30"));
+  g.setPenSize(linethickness * pf);
+  g.setFontSize(textfontsize);
+  w0 = canvaswidth;
+  h0 = canvasheight;
+  plot::ScopeExit resetBorder{[] { ibord = 3; }};
+  davies(no);
+
+  switch (itype) {
+    case 31:
+    case 32:
+    case 37:
+    case 38:
+      plot::redoxSpeciesPlot(g);
+      break;
+    case 33:
+    case 34:
+    case 40:
+      plot::redoxTitrationPlot(g);
+      break;
+    case 35:
+      plot::frostPlot(g);
+      break;
+    case 36:
+      displaycyclic(g);
+      break;
+    case 39:
+      plot::pourbaixPlot(g);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace Module1
