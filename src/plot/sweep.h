@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "platform/color.h"
@@ -50,6 +51,41 @@ class PowerSteps {
     return k == 0 ? 1.0f : static_cast<float>(std::pow(10.0, -static_cast<double>(k) / t));
   }
 };
+
+// ------------------------------------------------------------ sweep bounds
+
+// The most steps a renderer sweeps per series, and the most units of tick
+// spacing an axis range it computes may span. Typed input such as "1e30"
+// (an E° or an electron count) would otherwise hang the paint: such a range
+// is drawn as an empty frame over the unit range.
+constexpr long long kMaxSweepSteps = 1000000;
+
+// The unit range a renderer draws its frame over when its own range is not
+// finite or too wide to sweep.
+constexpr float kUnitFrom = 0.0f;
+constexpr float kUnitTo = 1.0f;
+
+// The steps of a sweep over from..to at perUnit steps per unit: the integers
+// k from trunc(from * perUnit) (toward zero) upward while k <= to * perUnit,
+// at x = k / perUnit. Worked out in 64 bits.
+struct SweepSteps {
+  long long first = 0;
+  long long last = -1;
+  long long count() const { return last >= first ? last - first + 1 : 0; }
+};
+
+// None when an end is not finite or the sweep would take more than
+// kMaxSweepSteps steps.
+std::optional<SweepSteps> sweepSteps(double from, double to, double perUnit);
+
+// True when from..to is finite and spans at most kMaxSweepSteps units: the
+// axes can tick it and a sweep at one step per unit could run over it.
+bool drawableRange(double from, double to);
+
+// A plot-box fraction kept well off the canvas but inside what a pixel
+// coordinate can hold: curves of absurd input leave the box at a steep
+// angle; past this bound their direction no longer shows on any canvas.
+inline double boxBound(double v) { return std::clamp(v, -1.0e4, 1.0e4); }
 
 // Restores the given globals when a drawing ends, however it ends.
 template <typename F>
