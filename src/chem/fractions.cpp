@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "chem/terms.h"
 #include "platform/numtext.h"
 #include "state/module1.h"
 
@@ -126,27 +125,70 @@ QString delta(float Lfree, int series) {
   return notice;
 }
 
-void rhoE(float E, int series) {
-  const int iMsOf = std::max(iMs(series), 0);
-  const int n = speciesCount(nK(series) - iMsOf, std::min(p.upper(), EE.upper(1) - iMsOf));
+namespace {
 
-  chem::TermArray logs;
+// 10^x for |x| up to a few dozen, several times faster than pow.
+double tenTo(double x) { return x == 0 ? 1.0 : std::exp(x * 2.302585092994045684); }
+
+}  // namespace
+
+RedoxCouples::RedoxCouples(int series) {
+  const int iMsOf = std::max(iMs(series), 0);
+  n_ = speciesCount(nK(series) - iMsOf, std::min(p.upper(), EE.upper(1) - iMsOf));
+  const double ph = pH(series);
+  for (int i = 1; i <= n_; ++i) {
+    const int k = i + iMsOf;
+    const size_t s = static_cast<size_t>(i);
+    protons_[s] = ph * EE(2, k, series);
+    potential_[s] = EE(0, k, series);
+    perVolt_[s] = EE(1, k, series) / 0.05916;  // decades per volt
+  }
+}
+
+int RedoxCouples::logs(float E, chem::TermArray& logs) const {
   logs.fill(chem::kNoTerm);
   logs[0] = 0.0;
   double running = 0.0;
-  for (int i = 1; i <= n; ++i) {
-    const int k = i + iMsOf;
-    const double exponent =
-        static_cast<double>(pH(series)) * EE(2, k, series) +
-        (static_cast<double>(E) - EE(0, k, series)) * EE(1, k, series) / 0.05916;
+  for (int i = 1; i <= n_; ++i) {
+    const size_t s = static_cast<size_t>(i);
+    const double exponent = protons_[s] + (static_cast<double>(E) - potential_[s]) * perVolt_[s];
     if (std::isnan(exponent)) break;
     running += chem::clampLog(exponent);
-    logs[static_cast<size_t>(i)] = running;
+    logs[s] = running;
   }
+  return n_;
+}
 
+int RedoxCouples::logFractions(float E, std::array<double, 8>& logFraction) const {
+  chem::TermArray terms;
+  const int n = std::min(logs(E, terms), 7);
+  double top = terms[0];
+  for (int i = 1; i <= n; ++i) top = std::max(top, terms[static_cast<size_t>(i)]);
+  // The sum is at least 1 (the largest term); terms more than 18 decades
+  // below it, even eight of them, change it by less than half a unit in its
+  // last place. Only the few terms near the top are worked out, and far from
+  // every couple the largest stands alone.
+  double sum = 0;
+  for (int i = 0; i <= n; ++i) {
+    const double rel = terms[static_cast<size_t>(i)] - top;
+    if (rel > -18) sum += tenTo(rel);
+  }
+  const double logSum = sum == 1 ? 0.0 : std::log10(sum);
+  logFraction.fill(chem::kNoTerm);
+  for (int i = 0; i <= n; ++i) logFraction[static_cast<size_t>(i)] = terms[static_cast<size_t>(i)] - top - logSum;
+  return n;
+}
+
+void rhoE(float E, int series) {
+  chem::TermArray logs;
+  const int n = RedoxCouples(series).logs(E, logs);
   chem::Terms terms;
   chem::termsFromLogs(logs, n, terms);
   for (int i = 0; i <= n; ++i) p(i) = terms.t[static_cast<size_t>(i)] / terms.sum;
+}
+
+int rhoELog(float E, int series, std::array<double, 8>& logFraction) {
+  return RedoxCouples(series).logFractions(E, logFraction);
 }
 
 }  // namespace Module1

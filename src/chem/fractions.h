@@ -9,6 +9,9 @@
 // see (empty otherwise), and the caller shows it.
 
 #include <QString>
+#include <array>
+
+#include "chem/terms.h"
 
 namespace Module1 {
 
@@ -27,5 +30,27 @@ float log10(double x);
 
 // Redox fractions at potential E: p(i) of species i + iMs(series).
 void rhoE(float E, int series);
+
+// The same fractions as base-10 logarithms, into logFraction(0..n); returns
+// n. Far from a couple a fraction keeps its logarithm where p would
+// underflow to 0; -inf stands for a species without a term. Writes no
+// shared state: the plots sweep it thousands of times per paint.
+int rhoELog(float E, int series, std::array<double, 8>& logFraction);
+
+// The couples of one series as rhoE reads them, read once for a sweep over
+// the potential.
+class RedoxCouples {
+ public:
+  explicit RedoxCouples(int series);
+  // The species' terms at E as base-10 logarithms (chem::kNoTerm for none),
+  // species 0 at 0; returns the highest species index.
+  int logs(float E, chem::TermArray& logs) const;
+  // As rhoELog.
+  int logFractions(float E, std::array<double, 8>& logFraction) const;
+
+ private:
+  int n_ = 0;
+  chem::TermArray protons_{}, potential_{}, perVolt_{};
+};
 
 }  // namespace Module1

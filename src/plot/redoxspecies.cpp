@@ -6,8 +6,10 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "chem/fractions.h"
+#include "chem/terms.h"
 #include "platform/graphics.h"
 #include "plot/curve.h"
 #include "plot/display30.h"
@@ -23,6 +25,7 @@ using namespace Module1;
 
 // 0.05916 V per decade of a one-electron couple at 25 °C.
 constexpr double kNernst = 0.05916;
+constexpr double kLn10 = 2.302585092994045684;
 
 // Species slots: up to seven half-reaction rows join eight species, and a
 // solid lowest species moves the dissolved ones' colours one place up.
@@ -60,41 +63,63 @@ std::optional<SweepSteps> potentialSweep(int perVolt) {
   return steps;
 }
 
-// The start of a series' sweep: p(1..7) cleared, then each species' value
-// at the left edge of the range.
-template <class Value>
-std::array<double, 8> seriesStart(int j, int n, Value value) {
-  for (int i = 1; i <= p.upper(); ++i) p(i) = 0;
-  std::array<double, 8> q{};
-  rhoE(minx, j);
-  for (int m = 0; m <= n; ++m) q[static_cast<size_t>(m)] = value(p(m));
-  return q;
-}
+using Values = std::array<double, 8>;
 
-// A segment between two potentials in box fractions, v down from the top.
-void segment(Curve& c, double u0, double v0, double u1, double v1) {
-  boxSegment(c, boxBound(u0), boxBound(v0), boxBound(u1), boxBound(v1));
+// Sweeps series j from minx: values(E, v) writes the box fraction (down from
+// the top) of species 0..last at potential E, and species i's curve (in the
+// colour of species i + solid) joins the values of successive steps where
+// drawn(before, now) holds. The fractions come from their logarithms, which
+// the sweep needs no powers for where a species is negligible; p is left as
+// the fraction routine leaves it at the last step.
+template <class ValuesAt, class Drawn>
+void sweepSeries(int j, int last, int solid, const SweepSteps& steps, int perVolt, RedoxCurves& curves,
+                 ValuesAt values, Drawn drawn) {
+  const double from = minx, span = static_cast<double>(maxx) - minx;
+  // Box fractions to pixels, worked out once: thousands of points per curve.
+  const double left = xw(0), width = xw(1) - left, top = yh(0), height = yh(1) - top;
+  auto pixelY = [&](double v) { return top + boxBound(v) * height; };
+  std::vector<StraightRuns> runs;
+  for (Curve& c : curves) runs.emplace_back(c);
+  for (int i = 1; i <= p.upper(); ++i) p(i) = 0;
+  Values before{}, now{}, yBefore{};
+  values(minx, before);
+  for (int i = 0; i <= last; ++i) yBefore[static_cast<size_t>(i)] = pixelY(before[static_cast<size_t>(i)]);
+  double xBefore = left;
+  float E = minx;
+  for (long long k = steps.first; k <= steps.last; ++k) {
+    E = static_cast<float>(static_cast<double>(k) / perVolt);
+    const double x = left + boxBound((static_cast<double>(E) - from) / span) * width;
+    values(E, now);
+    for (int i = 0; i <= last; ++i) {
+      const size_t s = static_cast<size_t>(i);
+      const double y = now[s] == before[s] ? yBefore[s] : pixelY(now[s]);
+      if (drawn(before[s], now[s]) && std::isfinite(y) && std::isfinite(yBefore[s]))
+        runs[static_cast<size_t>(i + solid)].segment(xBefore, yBefore[s], x, y);
+      yBefore[s] = y;
+    }
+    before = now;
+    xBefore = x;
+  }
+  for (StraightRuns& r : runs) r.finish();
+  rhoE(E, j);
 }
 
 void fractions(platform::Graphics& g, const SweepSteps& steps, int perVolt) {
-  const double from = minx, span = static_cast<double>(maxx) - minx;
   RedoxCurves curves = redoxCurves();
   for (int j = 1; j <= no; ++j) {
     const int n = rowsOf(j);
-    const int solid = solidOf(j);
-    std::array<double, 8> q = seriesStart(j, n, [](double x) { return x; });
-    double uPrev = 0;
-    for (long long k = steps.first; k <= steps.last; ++k) {
-      const float E = static_cast<float>(static_cast<double>(k) / perVolt);
-      const double u = (static_cast<double>(E) - from) / span;
-      rhoE(E, j);
+    // With a solid lowest species the last fraction has no term and stays 0.
+    const RedoxCouples couples(j);
+    auto values = [&couples, n](float E, Values& v) {
+      Values logp;
+      const int computed = couples.logFractions(E, logp);
       for (int i = 0; i <= n; ++i) {
-        const double now = p(i);
-        segment(curves[static_cast<size_t>(i + solid)], uPrev, 1 - q[static_cast<size_t>(i)], u, 1 - now);
-        q[static_cast<size_t>(i)] = now;
+        const double lp = logp[static_cast<size_t>(i)];
+        // Below 10^-18 a fraction lies a billionth of a pixel off the edge.
+        v[static_cast<size_t>(i)] = 1 - (i > computed || lp <= -18 ? 0.0 : lp == 0 ? 1.0 : std::exp(lp * kLn10));
       }
-      uPrev = u;
-    }
+    };
+    sweepSeries(j, n, solidOf(j), steps, perVolt, curves, values, [](double, double) { return true; });
     for (Curve& c : curves) c.flush(g);
   }
 }
@@ -116,13 +141,10 @@ void logConcentrations(platform::Graphics& g, const SweepSteps& steps, int perVo
   const double decades = maxy;
   RedoxCurves curves = redoxCurves();
   for (int j = 1; j <= no; ++j) {
-    const int n = rowsOf(j);
     const int solid = solidOf(j);
-    const int dissolved = std::max(n - solid, 0);
+    const int dissolved = std::max(rowsOf(j) - solid, 0);
     const double c = C(j);
-    // A concentration of 0 lies on the top edge (log10 reads 0 for 0); a
-    // negative one has no logarithm and no point.
-    auto v = [&](double x) { return -static_cast<double>(Module1::log10(c * x)) / decades; };
+    const double logC = std::log10(c);  // no value for a negative C: no point
     const std::optional<double> boundary = solid == 1 ? solidBoundary(j) : std::nullopt;
     if (boundary) {
       g.setDrawingColor(kolorAt(0));
@@ -131,23 +153,24 @@ void logConcentrations(platform::Graphics& g, const SweepSteps& steps, int perVo
     const double e0 = EE(0, 1, j), n1 = EE(1, 1, j), h1 = EE(2, 1, j);
     const double ph = pH(j);
 
-    std::array<double, 8> q = seriesStart(j, n, v);
-    double uPrev = 0;
-    for (long long k = steps.first; k <= steps.last; ++k) {
-      const float E = static_cast<float>(static_cast<double>(k) / perVolt);
-      const double u = (static_cast<double>(E) - from) / span;
-      rhoE(E, j);
+    const RedoxCouples couples(j);
+    auto values = [&](float E, Values& v) {
+      Values logp;
+      couples.logFractions(E, logp);
       for (int i = 0; i <= dissolved; ++i) {
-        double now = v(p(i));
-        // Below the solid's boundary the first dissolved species is held by
-        // its equilibrium with the solid.
-        if (i == 0 && boundary && E < *boundary) now = -(ph * h1 + (E - e0) * n1 / kNernst) / decades;
-        double& before = q[static_cast<size_t>(i)];
-        if (now <= 1 && before <= 1) segment(curves[static_cast<size_t>(i + solid)], uPrev, before, u, now);
-        before = now;
+        const double lp = logp[static_cast<size_t>(i)];
+        // A concentration of exactly 0 (C = 0, a species without a term)
+        // lies on the top edge, as log10 reads 0 for 0. A fraction far below
+        // the box keeps its logarithm and stays below it.
+        v[static_cast<size_t>(i)] = c == 0 || lp == chem::kNoTerm ? 0.0 : -(logC + lp) / decades;
       }
-      uPrev = u;
-    }
+      // Below the solid's boundary the first dissolved species is held by
+      // its equilibrium with the solid.
+      if (boundary && E < *boundary) v[0] = -(ph * h1 + (E - e0) * n1 / kNernst) / decades;
+    };
+    // Drawn only while neither end lies below the box.
+    sweepSeries(j, dissolved, solid, steps, perVolt, curves, values,
+                [](double before, double now) { return now <= 1 && before <= 1; });
     for (Curve& curve : curves) curve.flush(g);
   }
 }

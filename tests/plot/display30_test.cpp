@@ -13,6 +13,8 @@
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "plot/display30.h"
+#include "shell/commands.h"
+#include "shell/window1.h"
 #include "plot/frame.h"
 #include "plot/metrics.h"
 #include "plot/sweep.h"
@@ -112,6 +114,64 @@ TEST(RedoxSweep, StepsAreCountedInSixtyFourBitsAndBounded) {
     if (!steps) continue;
     EXPECT_EQ(steps->first, c.first) << c.from;
     EXPECT_EQ(steps->last, c.last) << c.to;
+  }
+}
+
+TEST(RedoxSweep, StraightRunsMergeOnlyWhatStaysOnItsLine) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<double, double>> points;
+    std::vector<std::pair<double, double>> kept;
+  };
+  const std::vector<Case> cases = {
+      {"plateau", {{0, 5}, {1, 5}, {2, 5}, {3, 5}}, {{0, 5}, {3, 5}}},
+      {"slope", {{0, 0}, {1, 2}, {2, 4}, {3, 6}, {4, 8}}, {{0, 0}, {4, 8}}},
+      {"within a tenth", {{0, 0}, {1, 0.05}, {2, -0.05}, {3, 0}}, {{0, 0}, {3, 0}}},
+      {"kink", {{0, 0}, {1, 0}, {2, 0}, {3, 3}, {4, 6}}, {{0, 0}, {2, 0}, {4, 6}}},
+      {"plateau then rise", {{0, 1}, {1, 1}, {2, 1}, {3, 1.5}}, {{0, 1}, {2, 1}, {3, 1.5}}},
+      {"step back", {{0, 0}, {1, 1}, {1, 3}, {2, 4}}, {{0, 0}, {1, 1}, {1, 3}, {2, 4}}},
+  };
+  for (const Case& c : cases) {
+    plot::Curve curve;
+    plot::StraightRuns runs(curve);
+    for (size_t i = 1; i < c.points.size(); ++i)
+      runs.segment(c.points[i - 1].first, c.points[i - 1].second, c.points[i].first, c.points[i].second);
+    runs.finish();
+    platform::Graphics g(100, 100);
+    g.startRecording();
+    curve.flush(g);
+    std::vector<std::pair<double, double>> drawn;
+    for (const DrawOp& o : g.ops()) {
+      if (o.kind != DrawKind::Line) continue;
+      if (drawn.empty()) drawn.emplace_back(o.x1, o.y1);
+      drawn.emplace_back(o.x2, o.y2);
+    }
+    EXPECT_EQ(drawn, c.kept) << c.what;
+  }
+}
+
+TEST(RedoxFractionLogs, AgreeWithTheFractionsAndStayFiniteFarAway) {
+  Module1::reset();
+  storeRedoxExample(1, 3);
+  std::array<double, 8> logp;
+  for (float E : {-1.9f, -1.2f, 0.0f, 0.9f, 1.23f, 1.7f, 2.0f}) {
+    EXPECT_EQ(rhoELog(E, 1, logp), 4);
+    rhoE(E, 1);
+    for (int i = 0; i <= 4; ++i) {
+      if (p(i) > 1e-300) {
+        EXPECT_NEAR(logp[static_cast<size_t>(i)], std::log10(p(i)), 1e-9) << E << " " << i;
+      }
+    }
+  }
+  // 20 V above MnO4-: its lower neighbours underflow as fractions but keep
+  // their logarithms.
+  rhoE(20.0f, 1);
+  EXPECT_EQ(p(0), 0.0);
+  EXPECT_EQ(rhoELog(20.0f, 1, logp), 4);
+  EXPECT_EQ(logp[4], 0.0);
+  for (int i = 0; i <= 3; ++i) {
+    EXPECT_TRUE(std::isfinite(logp[static_cast<size_t>(i)])) << i;
+    EXPECT_LT(logp[static_cast<size_t>(i)], -300) << i;
   }
 }
 
@@ -477,3 +537,29 @@ TEST_F(RedoxPlot, EntryTracesAndHandsOtherTypesOn) {
 }
 
 }  // namespace
+
+// Pictures a person looks at: the Frost diagram of the chlorine example and
+// the log concentrations of the manganese example, as the main window paints
+// them.
+class RedoxPicture : public testing_support::TarvoTest {};
+
+TEST_F(RedoxPicture, ChlorineFrostAndManganeseLogConcentrations) {
+  Window1* main = Window1::instance();
+  main->setWidth(1000);
+  main->setHeight(750);
+  Module1::screen();
+  struct Shot {
+    int example, type;
+    const char* file;
+  } shots[] = {{5, 35, "redox_frost_chlorine.png"}, {3, 32, "redox_logconc_manganese.png"}};
+  for (const Shot& s : shots) {
+    storeRedoxExample(1, s.example);
+    mytitle(3) = name(3);
+    itype = s.type;
+    platform::Picture picture(canvaswidth, canvasheight);
+    main->paintPlot(picture.graphics());
+    picture.finish();
+    EXPECT_TRUE(picture.savePng(testing_support::outputDir() + "/" + s.file)) << s.file;
+  }
+  itype = 0;
+}
