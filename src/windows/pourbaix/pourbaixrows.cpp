@@ -1,5 +1,6 @@
 #include "windows/pourbaix/pourbaixrows.h"
 
+#include "chem/single.h"
 #include "platform/numtext.h"
 #include "state/module1.h"
 
@@ -46,7 +47,9 @@ Coefficients row(const char* a, const char* b, const char* c, const char* e0) {
   return {QString::fromLatin1(a), QString::fromLatin1(b), QString::fromLatin1(c), QString::fromLatin1(e0)};
 }
 
-float number(const QString& text) { return static_cast<float>(platform::Val(text)); }
+// Beyond single precision a typed number is held as an infinity of its sign,
+// never converted undefined.
+float number(const QString& text) { return chem::toSingle(platform::Val(text)); }
 
 }  // namespace
 
