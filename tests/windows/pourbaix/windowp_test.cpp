@@ -387,6 +387,21 @@ TEST_F(WindowPTest, NavigatorFollowsTheSeries) {
   EXPECT_EQ(speciesname(1, 3), "Last");
 }
 
+TEST_F(WindowPTest, KeepStoresFirstAndACancelledDialogWritesNothing) {
+  WindowP* w = open();
+  w->BevelButtonExample1()->click();
+  w->EditField5(1)->setText("0.4");
+  QTemporaryDir dir;
+  script->queueSaveFile(std::nullopt);
+  w->BevelButtonKeep()->click();
+  EXPECT_FLOAT_EQ(EH(0, 1, 1), 0.4f);
+  EXPECT_TRUE(QDir(dir.path()).isEmpty());
+  const QString path = dir.filePath("sulfur.txt");
+  script->queueSaveFile(path);
+  w->BevelButtonKeep()->click();
+  EXPECT_TRUE(QFile::exists(path));
+}
+
 // ---------------------------------------------------------------- paint
 
 TEST_F(WindowPTest, PaintDrawsTheComposedHalfReactions) {
