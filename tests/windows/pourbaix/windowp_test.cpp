@@ -18,6 +18,7 @@
 #include "platform/graphics.h"
 #include "platform/system.h"
 #include "plot/frame_probe.h"
+#include "shell/commands.h"
 #include "shell/placement.h"
 #include "shell/window1.h"
 #include "state/module1.h"
@@ -385,6 +386,29 @@ TEST_F(WindowPTest, NavigatorFollowsTheSeries) {
   w->PushButton3()->click();
   EXPECT_EQ(no2, 3);
   EXPECT_EQ(speciesname(1, 3), "Last");
+}
+
+TEST_F(WindowPTest, OverlayAndRunKeepTheFormAndShowTheNavigator) {
+  WindowP* w = open();
+  w->BevelButtonExample2()->click();
+  w->EditField1(1)->setText("typed");
+  // Overlay while the window is open: the form stays, the navigator shows,
+  // and the next store writes the form into the new series.
+  shell::commands::overlay();
+  EXPECT_EQ(no, 2);
+  EXPECT_EQ(no2, 2);
+  EXPECT_EQ(w->EditField1(1)->text(), "typed");
+  EXPECT_EQ(w->Label01()->text(), "Overlay series 2 of 2");
+  EXPECT_TRUE(w->PushButton2()->isVisibleTo(w));
+  EXPECT_FALSE(w->PushButton3()->isVisibleTo(w));
+  std::vector<platform::DrawOp> ops;
+  EXPECT_NO_THROW(ops = paintMain()) << "series 2 not stored yet";
+  w->PushButton4()->click();
+  EXPECT_EQ(speciesname(1, 2), "typed");
+  EXPECT_EQ(speciesname(1, 1), "Fe+2");
+  shell::commands::run();
+  EXPECT_EQ(no, 1);
+  EXPECT_FALSE(w->Label01()->isVisibleTo(w));
 }
 
 TEST_F(WindowPTest, KeepStoresFirstAndACancelledDialogWritesNothing) {
