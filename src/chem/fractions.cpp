@@ -146,16 +146,18 @@ RedoxCouples::RedoxCouples(int series) {
 }
 
 int RedoxCouples::logs(float E, chem::TermArray& logs) const {
-  logs.fill(chem::kNoTerm);
+  // Only entries 0..n are read: a sweep calls this thousands of times.
   logs[0] = 0.0;
   double running = 0.0;
-  for (int i = 1; i <= n_; ++i) {
+  int i = 1;
+  for (; i <= n_; ++i) {
     const size_t s = static_cast<size_t>(i);
     const double exponent = protons_[s] + (static_cast<double>(E) - potential_[s]) * perVolt_[s];
     if (std::isnan(exponent)) break;
     running += chem::clampLog(exponent);
     logs[s] = running;
   }
+  for (; i <= n_; ++i) logs[static_cast<size_t>(i)] = chem::kNoTerm;
   return n_;
 }
 
@@ -174,8 +176,8 @@ int RedoxCouples::logFractions(float E, std::array<double, 8>& logFraction) cons
     if (rel > -18) sum += tenTo(rel);
   }
   const double logSum = sum == 1 ? 0.0 : std::log10(sum);
-  logFraction.fill(chem::kNoTerm);
   for (int i = 0; i <= n; ++i) logFraction[static_cast<size_t>(i)] = terms[static_cast<size_t>(i)] - top - logSum;
+  for (int i = n + 1; i < 8; ++i) logFraction[static_cast<size_t>(i)] = chem::kNoTerm;
   return n;
 }
 

@@ -134,14 +134,15 @@ class StraightRuns {
   }
   void add(double x, double y) {
     if (flat_) {
-      narrow(px_, py_, px_ - ax_);
+      narrow(px_, py_, 1 / (px_ - ax_));
       flat_ = false;
     }
     double dx = x - ax_;
     if (dx > 0) {
-      const double slope = (y - ay_) / dx;
+      const double inv = 1 / dx;
+      const double slope = (y - ay_) * inv;
       if (slope >= lo_ && slope <= hi_) {
-        narrow(x, y, dx);
+        narrow(x, y, inv);
         return;
       }
     }
@@ -152,18 +153,19 @@ class StraightRuns {
     resetCone();
     dx = x - ax_;
     if (dx > 0) {
-      narrow(x, y, dx);
+      narrow(x, y, 1 / dx);
     } else {
       curve_->segment(ax_, ay_, x, y);
       ax_ = px_ = x;
       ay_ = py_ = y;
     }
   }
-  // Accepts (x, y) as the pending point; the lines through it that stay
-  // within the tolerance of it bound the slopes of the points to come.
-  void narrow(double x, double y, double dx) {
-    lo_ = std::max(lo_, (y - ay_ - kTolerance) / dx);
-    hi_ = std::min(hi_, (y - ay_ + kTolerance) / dx);
+  // Accepts (x, y) as the pending point (inv = 1 / its distance across from
+  // the kept point); the lines through it that stay within the tolerance of
+  // it bound the slopes of the points to come.
+  void narrow(double x, double y, double inv) {
+    lo_ = std::max(lo_, (y - ay_ - kTolerance) * inv);
+    hi_ = std::min(hi_, (y - ay_ + kTolerance) * inv);
     px_ = x;
     py_ = y;
   }
