@@ -1,6 +1,7 @@
 #include "keep/redox_records.h"
 
 #include <QLineEdit>
+#include <QVariant>
 #include <algorithm>
 #include <vector>
 
@@ -56,15 +57,19 @@ void speciesSections(int kind, Record& out) {
   }
 }
 
-// The value fields of the species table, top row first.
+// The value fields of the species table, row 0 first: by the member index
+// a control array's fields carry, else from the top down.
 std::vector<QLineEdit*> tableValues() {
   shell::Dialog* table = shell::dialogFor(plot::WindowKind::Fraction);
   if (table == nullptr) return {};
   std::vector<QLineEdit*> fields;
   for (QLineEdit* f : table->findChildren<QLineEdit*>(QStringLiteral("EditField2"))) fields.push_back(f);
-  std::stable_sort(fields.begin(), fields.end(), [](const QLineEdit* a, const QLineEdit* b) {
-    return a->geometry().top() < b->geometry().top();
-  });
+  auto rank = [](const QLineEdit* f) {
+    const QVariant index = f->property("index");
+    return index.isValid() ? index.toInt() : f->geometry().top();
+  };
+  std::stable_sort(fields.begin(), fields.end(),
+                   [&](const QLineEdit* a, const QLineEdit* b) { return rank(a) < rank(b); });
   return fields;
 }
 

@@ -63,13 +63,15 @@ TEST_F(KeepRedoxRecord, EveryLayoutMatchesItsFixture) {
 }
 
 // The species table as the fractions record reads it: value fields named
-// EditField2, one per row, top row first (made here out of order).
-void speciesTable(const QStringList& values) {
+// EditField2, one per row, made here out of order; their rows are told by
+// their member index, or without one by their place from the top down.
+void speciesTable(const QStringList& values, bool indexed = false) {
   auto* table = new shell::Dialog(plot::WindowKind::Fraction, nullptr, "Species Fractions", 300, 400);
   for (int j = static_cast<int>(values.size()) - 1; j >= 0; --j) {
     auto* field = new QLineEdit(values[j], table);
     field->setObjectName("EditField2");
-    field->setGeometry(100, 40 + 30 * j, 120, 22);
+    field->setGeometry(100, indexed ? 300 - 30 * j : 40 + 30 * j, 120, 22);
+    if (indexed) field->setProperty("index", j);
   }
   table->open();
 }
@@ -81,7 +83,7 @@ TEST_F(KeepRedoxRecord, FractionsAtTheChosenPotentialFromTheSpeciesTable) {
     storeRedoxExample(1, 1);
     mytitle(3) = "Iron";
     cursor_pos = ".5";
-    speciesTable({"solid", "0.0000123", "0.9999877"});
+    speciesTable({"solid", "0.0000123", "0.9999877"}, kind == 38);
     EXPECT_TRUE(sameRecord(keep(kind, QStringLiteral("kind%1.txt").arg(kind)), "redox_fractions_iron.txt"));
     testing_support::closeAllDialogs();
   }
