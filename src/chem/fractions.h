@@ -47,10 +47,21 @@ class RedoxCouples {
   int logs(float E, chem::TermArray& logs) const;
   // As rhoELog.
   int logFractions(float E, std::array<double, 8>& logFraction) const;
+  // The fractions at E for a plot, fraction[0..n] (n returned): as rhoE,
+  // except that a fraction below 10^-18 reads 0. The rest reads 0.
+  int plotFractions(float E, std::array<double, 8>& fraction) const;
 
  private:
+  // The terms relative to the largest: returns it (the top) and fills
+  // rel[0..n]; on the straight lines in E that the couples make when no
+  // term needs the overflow guard, which is most of the cost of a sweep.
+  double relativeLogs(float E, chem::TermArray& rel) const;
+
   int n_ = 0;
   chem::TermArray protons_{}, potential_{}, perVolt_{};
+  // log10 of species i's term = offset_[i] + slope_[i] * E, when linear_.
+  bool linear_ = true;
+  chem::TermArray offset_{}, slope_{};
 };
 
 }  // namespace Module1

@@ -25,7 +25,6 @@ using namespace Module1;
 
 // 0.05916 V per decade of a one-electron couple at 25 °C.
 constexpr double kNernst = 0.05916;
-constexpr double kLn10 = 2.302585092994045684;
 
 // Species slots: up to seven half-reaction rows join eight species, and a
 // solid lowest species moves the dissolved ones' colours one place up.
@@ -111,13 +110,8 @@ void fractions(platform::Graphics& g, const SweepSteps& steps, int perVolt) {
     // With a solid lowest species the last fraction has no term and stays 0.
     const RedoxCouples couples(j);
     auto values = [&couples, n](float E, Values& v) {
-      Values logp;
-      const int computed = couples.logFractions(E, logp);
-      for (int i = 0; i <= n; ++i) {
-        const double lp = logp[static_cast<size_t>(i)];
-        // Below 10^-18 a fraction lies a billionth of a pixel off the edge.
-        v[static_cast<size_t>(i)] = 1 - (i > computed || lp <= -18 ? 0.0 : lp == 0 ? 1.0 : std::exp(lp * kLn10));
-      }
+      couples.plotFractions(E, v);
+      for (int i = 0; i <= n; ++i) v[static_cast<size_t>(i)] = 1 - v[static_cast<size_t>(i)];
     };
     sweepSeries(j, n, solidOf(j), steps, perVolt, curves, values, [](double, double) { return true; });
     for (Curve& c : curves) c.flush(g);

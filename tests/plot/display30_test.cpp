@@ -163,6 +163,30 @@ TEST(RedoxFractionLogs, AgreeWithTheFractionsAndStayFiniteFarAway) {
       }
     }
   }
+  // The plots' fractions: rhoE's where they are not below 10^-18 (their
+  // logarithms, sums of straight lines in E, agree to about 1e-14), 0 below. Across the couples, at and
+  // between crossings, with and without protons (pH 3).
+  pH(1) = 3;
+  const RedoxCouples couples(1);
+  for (int k = -2000; k <= 2000; k += 7) {
+    const float E = static_cast<float>(k / 1000.0);
+    std::array<double, 8> plotted;
+    ASSERT_EQ(couples.plotFractions(E, plotted), 4);
+    rhoE(E, 1);
+    ASSERT_EQ(rhoELog(E, 1, logp), 4);
+    for (int i = 0; i <= 4; ++i) {
+      const size_t s = static_cast<size_t>(i);
+      if (p(i) >= 1e-17) {
+        EXPECT_NEAR(plotted[s], p(i), 1e-12 * p(i)) << E << " " << i;
+        EXPECT_NEAR(logp[s], std::log10(p(i)), 1e-12) << E << " " << i;
+      } else if (p(i) < 1e-19) {
+        EXPECT_EQ(plotted[s], 0.0) << E << " " << i;
+      }
+    }
+    EXPECT_EQ(plotted[5], 0.0);
+  }
+  pH(1) = 0;
+
   // 20 V above MnO4-: its lower neighbours underflow as fractions but keep
   // their logarithms.
   rhoE(20.0f, 1);
