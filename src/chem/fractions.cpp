@@ -223,17 +223,26 @@ double RedoxCouples::relativeLogs(float E, chem::TermArray& rel) const {
   return top;
 }
 
-int RedoxCouples::logFractions(float E, std::array<double, 8>& logFraction) const {
-  chem::TermArray rel;
+int RedoxCouples::nearTerms(float E, chem::TermArray& rel, std::array<double, 8>& term, double& sum) const {
   relativeLogs(E, rel);
   const int n = std::min(n_, 7);
   // The sum is at least 1 (the largest term); terms more than 18 decades
   // below it, even eight of them, change it by less than half a unit in its
   // last place. Only the few terms near the top are worked out, and far from
   // every couple the largest stands alone.
+  sum = 0;
+  for (int i = 0; i <= n; ++i) {
+    const double r = rel[static_cast<size_t>(i)];
+    term[static_cast<size_t>(i)] = r > -18 ? tenTo(r) : 0.0;
+    sum += term[static_cast<size_t>(i)];
+  }
+  return n;
+}
+
+int RedoxCouples::logFractions(float E, std::array<double, 8>& logFraction) const {
+  chem::TermArray rel;
   double sum = 0;
-  for (int i = 0; i <= n; ++i)
-    if (rel[static_cast<size_t>(i)] > -18) sum += tenTo(rel[static_cast<size_t>(i)]);
+  const int n = nearTerms(E, rel, logFraction, sum);
   const double logSum = sum == 1 ? 0.0 : log10Of(sum);
   for (int i = 0; i <= n; ++i) logFraction[static_cast<size_t>(i)] = rel[static_cast<size_t>(i)] - logSum;
   for (int i = n + 1; i < 8; ++i) logFraction[static_cast<size_t>(i)] = chem::kNoTerm;
@@ -242,15 +251,8 @@ int RedoxCouples::logFractions(float E, std::array<double, 8>& logFraction) cons
 
 int RedoxCouples::plotFractions(float E, std::array<double, 8>& fraction) const {
   chem::TermArray rel;
-  relativeLogs(E, rel);
-  const int n = std::min(n_, 7);
   double sum = 0;
-  for (int i = 0; i <= n; ++i) {
-    const double r = rel[static_cast<size_t>(i)];
-    const double t = r > -18 ? tenTo(r) : 0.0;
-    fraction[static_cast<size_t>(i)] = t;
-    sum += t;
-  }
+  const int n = nearTerms(E, rel, fraction, sum);
   for (int i = 0; i <= n; ++i) fraction[static_cast<size_t>(i)] /= sum;
   for (int i = n + 1; i < 8; ++i) fraction[static_cast<size_t>(i)] = 0;
   return n;

@@ -56,6 +56,9 @@ class RedoxCouples {
   // rel[0..n]; on the straight lines in E that the couples make when no
   // term needs the overflow guard, which is most of the cost of a sweep.
   double relativeLogs(float E, chem::TermArray& rel) const;
+  // Those terms, and as powers those within 18 decades of the largest (0
+  // for the others) with their sum; returns n.
+  int nearTerms(float E, chem::TermArray& rel, std::array<double, 8>& term, double& sum) const;
 
   int n_ = 0;
   chem::TermArray protons_{}, potential_{}, perVolt_{};
