@@ -8,6 +8,7 @@
 #include "chem/davies.h"
 #include "chem/fractions.h"
 #include "chem/names.h"
+#include "chem/single.h"
 #include "chem/titration.h"
 #include "platform/graphics.h"
 #include "platform/notices.h"
@@ -60,7 +61,12 @@ double bufferScaleTop(double largest) {
   return std::max(0.01, std::ceil(largest * 100.0 - 1e-9) / 100.0);
 }
 
-QString bufferScaleLabel(double top) { return platform::Str(static_cast<float>(top)); }
+// The top as a single, as the scale has always shown it; a top beyond the
+// single range (enormous concentrations) in double, never as an infinity.
+QString bufferScaleLabel(double top) {
+  const float single = chem::toSingle(top);
+  return std::isfinite(single) ? platform::Str(single) : platform::Str(top);
+}
 
 // A point of a drawn curve, in data units.
 struct Point {

@@ -174,12 +174,18 @@ void WindowKa::createControls() {
     label->setAutoFillBackground(true);
     LabelRange[static_cast<size_t>(k)] = label;
   }
+  LabelRangeI = makeWarning(this, "LabelRangeI", QStringLiteral("out of range"), 199, 394, 38, 30);
+  shell::setFontPixelSize(LabelRangeI, 10, true);
+  LabelRangeI->setWordWrap(true);
+  LabelRangeI->setAutoFillBackground(true);
 
   // Tab visits the text fields only, in reading order of the form.
   QWidget* order[] = {EditField1,    EditField8,    EditField11,   EditField12,   EditField2[0],
                       EditField2[1], EditField2[2], EditField2[3], EditField2[4], EditField2[5],
                       EditFieldKw,   EditField9,    EditField10,   EditField13};
   for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+  declareNumeric({EditField1, EditField8, EditField11, EditField12, EditField2[0], EditField2[1], EditField2[2],
+                  EditField2[3], EditField2[4], EditField2[5], EditFieldKw, EditField9, EditField10, EditField13});
 
   // Handlers last, after every control has its initial state.
   connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Pressed(); });
@@ -352,8 +358,10 @@ void WindowKa::paintForm(platform::Graphics& g) {
   }
 
   const int fs = static_cast<int>(std::trunc(g.fontSize()));
-  g.setFontSize(fs - 2);
-  const int th = static_cast<int>(std::trunc(g.textHeight() + 1));
+  // The example key is read like the labels around it: at the window's own
+  // text size (two sizes smaller its capitals were 7 pixels high), with its
+  // lines a text height apart, which keeps it clear of the navigator below.
+  const int th = static_cast<int>(std::trunc(g.textHeight()));
 
   const int t = itype;
   const char* const* key = nullptr;
@@ -368,6 +376,7 @@ void WindowKa::paintForm(platform::Graphics& g) {
     for (int k = 1; k <= 8; ++k)
       subscript(g, QString::fromLatin1(key[k - 1]), 214, static_cast<float>(320 + k * th));
 
+  g.setFontSize(fs - 2);
   subscript(g, name(0), static_cast<float>(nameleft(0)), static_cast<float>(Height() - 0.5 * g.textHeight()));
 
   g.setFontSize(fs + 1);

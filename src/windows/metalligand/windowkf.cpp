@@ -123,6 +123,10 @@ void WindowKf::createControls() {
   shell::setFontPixelSize(Label8, 10);
   StaticText19 = rightLabel(this, "StaticText19", QStringLiteral("Chosen ionic\nstrength"), 10, 318, 90, 38);
   EditField16 = field(this, "EditField16", QStringLiteral("0"), 106, 324, 60, false);
+  LabelRangeI = makeWarning(this, "LabelRangeI", QStringLiteral("out of range"), 168, 323, 38, 30);
+  LabelRangeI->setAttribute(Qt::WA_TransparentForMouseEvents);
+  shell::setFontPixelSize(LabelRangeI, 10, true);
+  LabelRangeI->setWordWrap(true);
 
   PushButton1 = button(this, "PushButton1", QStringLiteral("Close"), 245, 264, 80, 20, true);
   PushButton4 = button(this, "PushButton4", QStringLiteral("Apply"), 245, 295, 80, 20, true);
@@ -201,6 +205,9 @@ void WindowKf::createControls() {
                       EditField2[1], EditField2[2], EditField2[3], EditField2[4], EditField2[5],
                       EditField9,    EditField10,   EditField14,   EditField15,   EditField16};
   for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+  declareNumeric({EditField1, EditField8, EditField13, EditField12, EditField2[0], EditField2[1], EditField2[2],
+                  EditField2[3], EditField2[4], EditField2[5], EditField9, EditField10, EditField14, EditField15,
+                  EditField16});
 
   // Handlers last, after every control has its initial state.
   connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Pressed(); });
