@@ -98,10 +98,12 @@ void speciesLabel(Graphics& g, int series, int i, double x, double y) {
   const QString label = chem::acidSpeciesName(nK(series) - i, chargeH(series) - i);
   if (label.isEmpty() || !std::isfinite(x) || !std::isfinite(y)) return;
   g.setDrawingColor(kolorAt(i));
-  // Centred on the point, but kept inside the box, clear of the axis labels.
+  // Centred on the point, but kept inside the box, clear of the axis labels
+  // on the left and of the frame on the right (a charge sign ends the text).
   const double w = g.textWidth(label);
-  const double left = std::clamp(x - 0.5 * w, static_cast<double>(xw(0)) + 0.5 * g.textWidth(QStringLiteral("W")),
-                                 std::max(static_cast<double>(xw(1)) - w, static_cast<double>(xw(0))));
+  const double margin = 0.5 * g.textWidth(QStringLiteral("W"));
+  const double left = std::clamp(x - 0.5 * w, static_cast<double>(xw(0)) + margin,
+                                 std::max(static_cast<double>(xw(1)) - margin - w, static_cast<double>(xw(0))));
   subscript(g, label, static_cast<float>(left), static_cast<float>(y - 0.3 * g.textHeight()));
 }
 

@@ -69,8 +69,9 @@ void WindowKa::createControls() {
   GroupBox2->setGeometry(215, 437, 141, 31);
   GroupBox2->setVisible(false);
   // Children of a group box are placed in its own coordinates.
-  PushButton2 = makeButton(GroupBox2, "PushButton2", QStringLiteral("<"), 217 - 215, 439 - 437, 30, 22, false);
-  PushButton3 = makeButton(GroupBox2, "PushButton3", QStringLiteral(">"), 322 - 215, 439 - 437, 30, 22, false);
+  // Narrow arrows leave the label between them room for "series 20 of 20".
+  PushButton2 = makeButton(GroupBox2, "PushButton2", QStringLiteral("<"), 217 - 215, 439 - 437, 24, 22, false);
+  PushButton3 = makeButton(GroupBox2, "PushButton3", QStringLiteral(">"), 328 - 215, 439 - 437, 24, 22, false);
 
   GroupBox1 = new QGroupBox(QStringLiteral("Titrate with"), this);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -112,9 +113,9 @@ void WindowKa::createControls() {
     Checkboxf->setFont(font);
   }
   EditField9 = makeField(this, "EditField9", QStringLiteral("0"), 160, 333, 37, 22, false);
-  StaticText14 = makeLabel(this, "StaticText14", QStringLiteral("Fraction fully deprotonated ="), 15, 366, 316, 20, false);
+  // One line across the window: the fraction comes with all its digits.
+  StaticText14 = makeLabel(this, "StaticText14", QStringLiteral("Fraction fully deprotonated ="), 15, 366, 352, 20, false);
   setBold(StaticText14);
-  StaticText14->setWordWrap(true);
   StaticText20 = makeLabel(this, "StaticText20", QStringLiteral("Chosen ionic\nstrength"), 15, 387, 90, 40, false);
   StaticText20->setAlignment(Qt::AlignRight | Qt::AlignTop);
   StaticText20->setWordWrap(true);
@@ -152,7 +153,7 @@ void WindowKa::createControls() {
   Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   BevelButtonExample1 = makeButton(this, "BevelButtonExample1", QStringLiteral("example 1"), 2, 473, 77, 20, true);
   BevelButtonExample3 = makeButton(this, "BevelButtonExample3", QStringLiteral("example 3"), 154, 473, 77, 20, true);
-  LabelOverlay = makeLabel(this, "LabelOverlay", QStringLiteral("Equilibrium \nseries x of x"), 248, 440, 72, 30, false);
+  LabelOverlay = makeLabel(this, "LabelOverlay", QStringLiteral("Equilibrium \nseries x of x"), 242, 440, 85, 30, false);
   shell::setFontPixelSize(LabelOverlay, 10);
   LabelOverlay->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   LabelOverlay->setWordWrap(true);

@@ -27,6 +27,7 @@
 #include "state/module1.h"
 #include "windows/acidbase/windowka.h"
 #include "windows/common/fieldcopy.h"
+#include "windows/common/formcontrols.h"
 #include "windows/common/numbers.h"
 #include "windows/metalligand/windowkf.h"
 #include "windows/tables/windowalpha.h"
@@ -226,6 +227,7 @@ void WindowKa::process() {
     platform::showLater(alpha(static_cast<float>(H(no2)), no2));
     const int n = std::clamp(nK(no2), 0, a.upper());
     StaticText14->setText(QStringLiteral("Fraction fully deprotonated = ") + Str(a(n)));
+    windows::fitFontPixelSize(StaticText14, 12, 10);
     if (WindowKf* kf = WindowKf::ifOpen()) {
       // The ligand's charge is that of its fully deprotonated form; the
       // metal-ligand window takes the pH and the fraction of that form.

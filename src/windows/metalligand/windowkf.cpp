@@ -179,12 +179,13 @@ void WindowKf::createControls() {
   GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
   GroupBox2->setGeometry(217, 438, 141, 31);
   GroupBox2->setVisible(false);
-  PushButton2 = button(GroupBox2, "PushButton2", QStringLiteral("<"), 219 - 217, 441 - 438, 30, 22, false);
-  LabelOverlay = label(this, "LabelOverlay", QStringLiteral("Equilibrium \nseries x of x"), 251, 441, 72, 30);
+  // Narrow arrows leave the label between them room for "series 20 of 20".
+  PushButton2 = button(GroupBox2, "PushButton2", QStringLiteral("<"), 219 - 217, 441 - 438, 24, 22, false);
+  LabelOverlay = label(this, "LabelOverlay", QStringLiteral("Equilibrium \nseries x of x"), 244, 441, 86, 30);
   shell::setFontPixelSize(LabelOverlay, 10);
   LabelOverlay->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   LabelOverlay->setWordWrap(true);
-  PushButton3 = button(GroupBox2, "PushButton3", QStringLiteral(">"), 325 - 217, 441 - 438, 30, 22, false);
+  PushButton3 = button(GroupBox2, "PushButton3", QStringLiteral(">"), 331 - 217, 441 - 438, 24, 22, false);
   PushButton7 = button(this, "PushButton7", QStringLiteral("Show Table"), 237, 443, 100, 20, false);
   windows::setBold(PushButton7);
   setNavigator(GroupBox2, PushButton2, PushButton3, LabelOverlay);

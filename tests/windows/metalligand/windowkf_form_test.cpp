@@ -60,7 +60,7 @@ TEST_F(WindowKfForm, CreatedControlsAndDefaults) {
   };
   for (const Place& p : places) EXPECT_EQ(p.control->geometry(), p.rect) << p.control->objectName().toStdString();
   EXPECT_EQ(w->RadioButton1[1]->mapTo(w, QPoint(0, 0)), QPoint(120, 443));
-  EXPECT_EQ(w->PushButton3->mapTo(w, QPoint(0, 0)), QPoint(325, 441));
+  EXPECT_EQ(w->PushButton3->mapTo(w, QPoint(0, 0)), QPoint(331, 441));
   EXPECT_EQ(w->LabelEnter->y(), 325) << "under the enlarged Apply button";
 
   EXPECT_EQ(w->EditField9->text(), "1");
