@@ -20,7 +20,7 @@ struct Prepared {
   int n = 0;
   double zH = 0;
   double counter = 0;
-  float C = 0;
+  double C = 0;
 };
 
 Prepared prepare(const AcidSeries& s, const std::array<float, 11>& f) {
@@ -50,10 +50,10 @@ Prepared prepare(const AcidSeries& s, const std::array<float, 11>& f) {
 // Net charge per formula unit at [H+] = h: the species terms are the
 // products of the steps Ka/h, a few multiplications each, which keeps a
 // 20-series scan inside a few milliseconds.
-float netCharge(const Prepared& s, double invh) {
+double netCharge(const Prepared& s, double invh) {
   const double mean =
       chem::stepMean(s.n, s.zH, [&s, invh](int j) { return s.step[static_cast<size_t>(j - 1)] * invh; });
-  return static_cast<float>(-s.counter + mean);
+  return -s.counter + mean;
 }
 
 // Summed in double: beside large terms that cancel (a strong acid and a
@@ -62,7 +62,7 @@ double balance(const std::vector<Prepared>& series, double Kw, float f1, float h
   const double hd = h;
   double R = Kw / f1 / f1 / hd - hd;
   const double invh = 1.0 / hd;
-  for (const Prepared& s : series) R += static_cast<double>(s.C * netCharge(s, invh));
+  for (const Prepared& s : series) R += s.C * netCharge(s, invh);
   return R;
 }
 

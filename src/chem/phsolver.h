@@ -45,7 +45,7 @@ float gridH(int j);
 
 // The charge balance at [H+] = h, in the precision the answer is judged in:
 // [OH-] - [H+] + sum of C * (net charge per formula unit); 0 at neutrality.
-// Each series' term is taken in single precision, the sum in double.
+// Taken in double precision throughout.
 double chargeBalance(const PhProblem& problem, float h);
 
 // Scans every grid point (no early exit) and keeps the point of smallest
