@@ -177,6 +177,7 @@ void WindowCyclic::createControls() {
   Label5 = label(this, "Label5", QStringLiteral("Later-in-time concentration-lines are brighter colors.\n"), 10,
                  450, 350, 25, false);
   windows::setBold(Label5);
+  windows::fitFontPixelSize(Label5, windows::fontPixels(Label5));
   Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
   BevelButtonExample1 = button(this, "BevelButtonExample1", "example 1", 5, 472, 80, 20, true);
