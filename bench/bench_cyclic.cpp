@@ -4,10 +4,17 @@
 // the drawing (target: under 3 ms for the 20).
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QPainter>
 #include <vector>
 
 #include "cyclic/shared.h"
+#include "cyclic/displaycyclic.h"
 #include "cyclic/simulation.h"
+#include "cyclic/windowedata.h"
+#include "platform/graphics.h"
+#include "plot/display30.h"
+#include "plot/metrics.h"
 #include "state/module1.h"
 
 namespace {
@@ -53,5 +60,39 @@ void BM_CyclicSimulationShared(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CyclicSimulationShared)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+
+
+// A full repaint of plot type 36 on a 1400 x 1050 picture at the highest
+// resolution, with the data window open and its rows refilled as after a
+// screen paint (target: under 8 ms). Argument: the plot kind, 0 i(V) with 20
+// series, 2 C(x) of one series (all three species offset, the heaviest).
+void BM_CyclicRepaint(benchmark::State& state) {
+  using namespace Module1;
+  reset();
+  for (int s = 1; s <= 20; ++s) {
+    const cyclic::CyclicInput in = series(s);
+    for (int k = 0; k <= 16; ++k) Module1::cyclic(k, s) = in.text[static_cast<size_t>(k)];
+  }
+  no = 20;
+  no2 = 1;
+  ires = 4;
+  itype = 36;
+  icyclic = static_cast<int>(state.range(0));
+  icxbutton = 3;
+  WindowEData::instance();
+  platform::Picture picture(1400, 1050);
+  picture.graphics().painter()->setRenderHint(QPainter::Antialiasing, false);
+  plot::setCanvasMetrics(1400, 1050);
+  for (auto _ : state) {
+    picture.graphics().setDrawingColor(platform::RGB(255, 255, 255));
+    picture.graphics().fillRectangle(0, 0, 1400, 1050);
+    display30(picture.graphics());
+    cyclic::applyScreenState();
+  }
+  benchmark::DoNotOptimize(WindowEData::instance()->table().size());
+  WindowEData::instance()->Close();
+  QCoreApplication::processEvents();
+}
+BENCHMARK(BM_CyclicRepaint)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

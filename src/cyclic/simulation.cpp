@@ -153,6 +153,18 @@ float surfaceFlux(float co, float cr, float kf, float kb, float x, float ke, flo
 // evaluated in double. The previous row is widened to double once, not three
 // times per point; a decay of 0 takes nothing away (x - 0 is x), so that
 // case skips the product. Both give the formula's results to the bit.
+// Wider vectors where the processor has them; the arithmetic is the same
+// (no fused multiply-add), so every build gives the same bits. The whole
+// sweep runs in the same instruction set as the interior step and the
+// library's exponential: mixing the two encodings costs more than the
+// arithmetic after a paint has used the wide registers.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+#define TARVO_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define TARVO_WIDE_VECTORS
+#endif
+
+TARVO_WIDE_VECTORS
 void stepInterior(const float* p, float* c, int M, double lambda, float k, double* widened) {
   for (int j = 0; j < M; ++j) widened[j] = p[j];
   if (k == 0) {
@@ -208,6 +220,7 @@ CyclicGrid cyclicGrid(int ires) {
   return g;
 }
 
+TARVO_WIDE_VECTORS
 void simulateCyclic(const CyclicInput& in, CyclicResult& r) {
   const Series s = readSeries(in);
   const CyclicGrid grid = cyclicGrid(in.ires);
