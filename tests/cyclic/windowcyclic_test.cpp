@@ -281,6 +281,17 @@ TEST_F(CyclicWindow, PicturesOfTheOverlayAndTheProfiles) {
   pump();
   EXPECT_TRUE(main->grab().save(testing_support::outputDir() + "/cyclic_example1_overlay.png"));
   EXPECT_TRUE(w->grab().save(testing_support::outputDir() + "/cyclic_window.png"));
+  // The same without IUPAC axes, and as potential against time.
+  w->CheckBoxIUPAC->click();
+  main->repaint();
+  pump();
+  EXPECT_TRUE(main->grab().save(testing_support::outputDir() + "/cyclic_example1_polarographic.png"));
+  w->RadioButton2[1]->click();
+  main->repaint();
+  pump();
+  EXPECT_TRUE(main->grab().save(testing_support::outputDir() + "/cyclic_example1_potential_time.png"));
+  w->CheckBoxIUPAC->click();
+  w->RadioButton2[0]->click();
 
   shell::commands::run();
   pump();
