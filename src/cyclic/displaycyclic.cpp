@@ -461,12 +461,9 @@ namespace Module1 {
 void displaycyclic(platform::Graphics& g) {
   using namespace cyclic;
   if (track) platform::trace(QStringLiteral("Tracking on: Module1.displaycyclic"));
-  // Two results, so that the last series stepped is still at hand when a
-  // later one is not; both keep their storage from paint to paint.
-  static CyclicResult buffers[2];
-  CyclicResult* work = &buffers[0];
-  CyclicResult* lastStepped = &buffers[1];
-  bool anyStepped = false;
+  // The results keep their storage from paint to paint.
+  static std::vector<CyclicResult> results;
+  const CyclicResult* lastStepped = nullptr;
 
   const bool screenPaint = pf == 1.0f;
   ScreenState screen;
@@ -476,33 +473,32 @@ void displaycyclic(platform::Graphics& g) {
   const int last = kind == 2 ? no2 : no;
   QString faults;
   try {
+    std::vector<CyclicInput> inputs;
+    for (int l = first; l <= last; ++l) inputs.push_back(inputFromState(l));
+    simulateCyclicAll(inputs, results);
     if (kind == 0) potentialRange();
     for (int l = first; l <= last; ++l) {
-      const CyclicInput in = inputFromState(l);
-      simulateCyclic(in, *work);
-      if (work->fault != CyclicFault::None) faults += inputKey(l, in) + QChar(0x1e);
-      if (screen.table) screen.rows.push_back(tableBlock(l, *work));
+      const CyclicResult& r = results[static_cast<size_t>(l - first)];
+      if (r.fault != CyclicFault::None) faults += inputKey(l, inputs[static_cast<size_t>(l - first)]) + QChar(0x1e);
+      if (screen.table) screen.rows.push_back(tableBlock(l, r));
       switch (kind) {
-        case 0: voltammogram(g, l, *work); break;
+        case 0: voltammogram(g, l, r); break;
         case 1:
-          minx = work->minx;
-          maxx = work->maxx;
-          potentialTime(g, l, *work);
+          minx = r.minx;
+          maxx = r.maxx;
+          potentialTime(g, l, r);
           break;
-        case 2: profileKind(g, *work, screenPaint ? &screen : nullptr); break;
+        case 2: profileKind(g, r, screenPaint ? &screen : nullptr); break;
         default: break;
       }
-      if (work->stepped) {
-        std::swap(work, lastStepped);
-        anyStepped = true;
-      }
+      if (r.stepped) lastStepped = &r;
     }
   } catch (const std::exception&) {
     faults += QStringLiteral("runtime");
   }
   // The shared arrays hold the last series stepped; the plot's ranges stay.
   const float ranges[4] = {minx, maxx, miny, maxy};
-  if (anyStepped) storeShared(*lastStepped);
+  if (lastStepped != nullptr) storeShared(*lastStepped);
   else prepareShared(ires);
   minx = ranges[0];
   maxx = ranges[1];

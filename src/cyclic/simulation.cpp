@@ -1,6 +1,9 @@
 #include "cyclic/simulation.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -390,6 +393,34 @@ CyclicResult simulateCyclic(const CyclicInput& in) {
   CyclicResult r;
   simulateCyclic(in, r);
   return r;
+}
+
+void simulateCyclicAll(const std::vector<CyclicInput>& inputs, std::vector<CyclicResult>& results) {
+  const size_t n = inputs.size();
+  if (results.size() < n) results.resize(n);
+  const size_t threads = std::min<size_t>(n, std::max(1u, std::thread::hardware_concurrency()));
+  if (threads <= 1) {
+    for (size_t i = 0; i < n; ++i) simulateCyclic(inputs[i], results[i]);
+    return;
+  }
+  std::atomic<size_t> next{0};
+  std::exception_ptr failure;
+  std::atomic<bool> failed{false};
+  auto work = [&] {
+    for (size_t i = next++; i < n; i = next++) {
+      try {
+        simulateCyclic(inputs[i], results[i]);
+      } catch (...) {
+        if (!failed.exchange(true)) failure = std::current_exception();
+      }
+    }
+  };
+  std::vector<std::thread> helpers;
+  helpers.reserve(threads - 1);
+  for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+  work();
+  for (std::thread& t : helpers) t.join();
+  if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace cyclic
