@@ -256,6 +256,12 @@ TEST_F(CyclicWindow, DataWindowListsTheLastScreenPaint) {
   pf = 1;
   pump();
   EXPECT_EQ(data->Listbox1->model()->rowCount(), 404);
+  // The list grows with the window; Close keeps its place at the corner.
+  data->resize(500, 300);
+  EXPECT_EQ(data->Listbox1->width(), 500);
+  EXPECT_EQ(data->Listbox1->height(), 270);
+  EXPECT_EQ(data->PushButton1->x(), 500 - (370 - 281));
+  EXPECT_EQ(data->PushButton1->height(), 30);
   data->PushButton1->click();
   pump();
   EXPECT_FALSE(WindowEDataisopen);
