@@ -12,6 +12,7 @@
 #include "state/module1.h"
 #include "windows/acidbase/windowka.h"
 #include "windows/metalligand/windowkf.h"
+#include "windows/precipitation/windowks.h"
 #include "windows/misc/windowcolor.h"
 #include "windows/misc/windowdownload.h"
 #include "windows/misc/windowintro.h"
@@ -33,6 +34,7 @@ void registerWindows() {
   windows::registerAccessor<WindowAlpha>();
   windows::registerAccessor<WindowBufferKf>();
   windows::registerAccessor<WindowKf>();
+  windows::registerAccessor<WindowKs>();
   windows::registerAccessor<WindowPreferences>();
   windows::registerAccessor<WindowColor>();
   windows::registerAccessor<WindowDownload>();
