@@ -333,14 +333,18 @@ TEST_F(MasterIonPlot, PAxisTopIsTheLargestPKsRoundedUp) {
 }
 
 TEST_F(MasterIonPlot, OverlaidSeriesTakeTheirColoursModuloSixteen) {
-  for (int s = 1; s <= 20; ++s) setPrecipitation(s, 1e-10, 0.1 / s, 0.1);
+  // Series 17 alone meets equivalence at pTitrant 6, the others at 5.
+  for (int s = 1; s <= 20; ++s) setPrecipitation(s, s == 17 ? 1e-12 : 1e-10, 0.1 / s, 0.1);
   ititrant = 1;
   ianalyte = 1;
   const auto ops = draw(23);
   EXPECT_EQ(nonFinite(ops), 0);
   for (int s = 1; s <= 16; ++s) EXPECT_FALSE(curveLines(ops, kolor(s - 1)).empty()) << s;
-  // Series 17 is drawn in kolor(0) again: it meets equivalence at its own phi = 1.
-  EXPECT_TRUE(passes(ops, kolor(0), tx(1), tyT(5), 2));
+  // Series 17 is drawn in kolor(0) again: half past its equivalence point,
+  // with 0.5 C of titrant left in 1 + 1.5 C / B volumes, pAnalyte = 12 - pT.
+  const double c17 = 0.1 / 17, excess = 0.5 * c17 / (1 + 1.5 * c17 / 0.1);
+  EXPECT_TRUE(passes(ops, kolor(0), tx(1.5), tyT(12 + std::log10(excess)), 1.5));
+  EXPECT_FALSE(passes(ops, kolor(1), tx(1.5), tyT(12 + std::log10(excess)), 1.5));
 }
 
 TEST_F(MasterIonPlot, AnalyteAloneIsInkAndSeriesWithoutConcentrationsDrawNothing) {
