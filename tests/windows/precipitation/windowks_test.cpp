@@ -20,6 +20,7 @@
 #include "shell/window1.h"
 #include "state/module1.h"
 #include "support/windows.h"
+#include "windows/options/windowindicator.h"
 #include "windows/precipitation/windowks.h"
 
 using namespace Module1;
@@ -272,6 +273,41 @@ TEST_F(WindowKsTest, PaintDrawsTheNoteOnly) {
   const auto ops = paintWindow(w);
   ASSERT_FALSE(ops.empty());
   EXPECT_NEAR(ops.front().x1, 163, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowKsTest, BoxesChangedWhileFillingStoreNothing) {
+  WindowKs* w = open(23);
+  type(w, "-9.7", "0.1", "0.1");
+  w->PushButton4->click();
+  w->EditField1->setText("0.5");
+  doprocess = false;
+  w->CheckboxTitrant->click();
+  w->CheckboxLogK->click();
+  doprocess = true;
+  EXPECT_EQ(ititrant, 1) << "the flag follows the box";
+  EXPECT_EQ(Kslog(1), 0);
+  EXPECT_EQ(w->StaticText2->text(), "K");
+  EXPECT_FLOAT_EQ(C(1), 0.1f) << "the series was not stored";
+}
+
+TEST_F(WindowKsTest, HelpCloseAndTheIndicatorWindowBelow) {
+  chooseType(24);
+  ind = 1;
+  // The indicator window of the precipitation types stands under this
+  // window, which it opens when it is closed.
+  WindowIndicator* indicator = WindowIndicator::instance();
+  WindowKs* w = WindowKs::ifOpen();
+  ASSERT_NE(w, nullptr);
+  EXPECT_GE(indicator->Top(), w->Top() + w->Height());
+  w->BevelButtonHelp->click();
+  EXPECT_TRUE(windowMessageisopen);
+  w->PushButton1->click();
+  pump();
+  EXPECT_FALSE(windowKsisopen);
 }
 
 }  // namespace
