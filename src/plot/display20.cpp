@@ -144,7 +144,9 @@ void distribution(Graphics& g, int t) {
 
 // One end of a species line, moved along the line onto the top or bottom
 // edge when it lies beyond it. False when the line runs parallel to the
-// edges outside the box and so never meets them.
+// edges outside the box and so never meets them. A nearly level line meets
+// an edge far beyond the box; the end is held a hundred box widths out, where
+// it is just as invisible, so that no coordinate is out of a pixel's range.
 bool moveOntoBox(double& x, double& y, double lambda, double n) {
   const double top = yh(0), bottom = yh(1);
   if (y < top) {
@@ -155,7 +157,10 @@ bool moveOntoBox(double& x, double& y, double lambda, double n) {
     if (n == 0) return false;
     x = xw(static_cast<float>(((lambda + maxy) / n) / maxx));
     y = bottom;
+  } else {
+    return true;
   }
+  if (std::isfinite(x)) x = std::clamp(x, static_cast<double>(xw(-100)), static_cast<double>(xw(100)));
   return true;
 }
 

@@ -255,6 +255,7 @@ TEST_F(MasterIonPlot, NothingNonFiniteForAwkwardRows) {
       {"negative constant", [] { setMaster(1, {{1, -5, 1}, {1, 1, 0}}); }},
       {"infinite constant", [inf] { setMaster(1, {{1, inf, 1}, {1, 1, 0}}); }},
       {"huge power", [] { setMaster(1, {{1, 1, 40}, {1, 1, -40}}); }},
+      {"nearly level line above the box", [] { setMaster(1, {{1, 1e4, 1e-30}, {1, 1e-12, -1e-30}}); }},
       {"constant species 0 to a negative power",
        [] {
          setMaster(1, {{1, 1, 0, -1}});
@@ -268,7 +269,12 @@ TEST_F(MasterIonPlot, NothingNonFiniteForAwkwardRows) {
     Module1::reset();
     plot::setCanvasMetrics(1000, 750);
     c.set();
-    for (int type : {21, 22, 25, 26, 27, 28}) EXPECT_EQ(nonFinite(draw(type)), 0) << c.what << " type " << type;
+    for (int type : {21, 22, 25, 26, 27, 28}) {
+      const auto ops = draw(type);
+      EXPECT_EQ(nonFinite(ops), 0) << c.what << " type " << type;
+      for (const DrawOp& o : ops)
+        EXPECT_LT(std::max(std::fabs(o.x1), std::fabs(o.x2)), 1e6) << c.what << " type " << type;
+    }
   }
   // A horizontal log line outside the box has no edge to move to: not drawn.
   Module1::reset();
