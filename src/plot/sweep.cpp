@@ -4,6 +4,7 @@
 
 #include "platform/graphics.h"
 #include "platform/numtext.h"
+#include "platform/system.h"
 #include "state/module1.h"
 
 namespace plot {
@@ -24,6 +25,15 @@ std::optional<SweepSteps> sweepSteps(double from, double to, double perUnit) {
 
 bool drawableRange(double from, double to) {
   return std::isfinite(from) && std::isfinite(to) && std::fabs(to - from) <= static_cast<double>(kMaxSweepSteps);
+}
+
+void startRenderer(platform::Graphics& g, const char* name) {
+  using namespace Module1;
+  if (track) platform::trace(QStringLiteral("Tracking on: ") + QLatin1String(name));
+  g.setPenSize(linethickness * pf);
+  g.setFontSize(textfontsize);
+  w0 = canvaswidth;
+  h0 = canvasheight;
 }
 
 SpeciesCurves speciesCurves() {

@@ -177,6 +177,10 @@ class StraightRuns {
   double px_ = 0, py_ = 0;  // the pending point
   double lo_ = 0, hi_ = 0;  // slopes from the kept point that every merged point allows
 };
+// What every curve renderer does first: the trace line naming it when
+// tracking is on, the plot's pen and font, and the canvas size the drawing
+// starts from (w0, h0).
+void startRenderer(platform::Graphics& g, const char* name);
 
 // Restores the given globals when a drawing ends, however it ends.
 template <typename F>
