@@ -11,6 +11,8 @@
 #include "shell/window1.h"
 #include "state/module1.h"
 #include "windows/acidbase/windowka.h"
+#include "windows/masterion/windowfraction.h"
+#include "windows/masterion/windowk.h"
 #include "windows/metalligand/windowkf.h"
 #include "windows/misc/windowcolor.h"
 #include "windows/misc/windowdownload.h"
@@ -40,6 +42,8 @@ void registerWindows() {
   windows::registerAccessor<WindowIndicator>();
   windows::registerAccessor<WindowDavies>();
   windows::registerAccessor<WindowBaseSaturation>();
+  windows::registerAccessor<WindowK>();
+  windows::registerAccessor<WindowFraction>();
   plot::setMainWindowLink({Module1::screen, [] { Window1::instance()->Refresh(); }, definitionPicture});
   shell::commands::setOutputHandlers(Module1::saveplotpng, Module1::saveplotpdf, Module1::printer);
 }
