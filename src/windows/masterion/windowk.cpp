@@ -15,7 +15,7 @@
 #include <cmath>
 #include <vector>
 
-#include "chem/text.h"
+#include "chem/masterion.h"
 #include "keep/textfile.h"
 #include "platform/graphics.h"
 #include "platform/numtext.h"
@@ -81,7 +81,7 @@ WindowK::WindowK() : Window(QStringLiteral("Master ion equilibria")) { createCon
 
 QString WindowK::chosenCaption(const QString& master, bool activity) {
   if (master.isEmpty()) return activity ? QStringLiteral("Chosen -log[X]") : QStringLiteral("Chosen pX");
-  const QString stem = master.left(Module1::cpos(master + QStringLiteral(" "), QStringLiteral("+- "), 1) - 1);
+  const QString stem = chem::masterIonStem(master);
   return activity ? QStringLiteral("Chosen -log[") + stem + QStringLiteral("]") : QStringLiteral("Chosen p") + stem;
 }
 
@@ -463,4 +463,8 @@ void WindowK::CheckboxExp_ValueChanged() {
   if (doprocess) Refresh();
 }
 
-void WindowK::Checkboxf_ValueChanged() { activityBoxChanged(Checkboxf); }
+void WindowK::Checkboxf_ValueChanged() {
+  activityBoxChanged(Checkboxf);
+  // The chosen-pX caption names the activity scale.
+  if (Module1::doprocess) Refresh();
+}
