@@ -206,7 +206,10 @@ void WindowFraction::process() {
     for (QLineEdit* f : EditField2) f->setText(QString());
     if (masterType(itype)) processMasterIon();
     else if (redoxType(itype)) processRedox();
+    // Shown from their first digit, in a font small enough to show the
+    // exponent too: a value cut short could hide it.
     for (QLineEdit* f : EditField2) f->setCursorPosition(0);
+    windows::fitFieldFonts({EditField2.begin(), EditField2.end()});
   }
   Refresh();
   Window1::instance()->Refresh();
