@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <cmath>
+#include <vector>
 
 #include "chem/masterion.h"
 #include "masterion_fixture.h"
@@ -178,6 +179,29 @@ TEST_F(WindowFractionTest, RedoxFractionsBesideTheRedoxWindow) {
   EXPECT_NEAR(Val(row(t, 1)) + Val(row(t, 2)), 1, 1e-9);
   EXPECT_NEAR(Val(row(t, 1)), 0.5, 1e-6);
   delete e;
+}
+
+TEST_F(WindowFractionTest, PaintDrawsTheRowCaptionsAndChangesNoControl) {
+  chooseType(28);
+  storeMaster(1, "SO4-2", {{"Ba+2", "-9.96", "-1"}, {"BaSO4(aq)", "-2", "0"}});
+  iDavies(1) = 1;
+  cursor_pos = "4";
+  WindowFraction* t = WindowFraction::instance();
+  icursor = 0;
+  const QString caption = t->StaticText3->text();
+  const auto ops = paintWindow(t);
+  EXPECT_EQ(icursor, 0) << "the layout step, not the paint, sets the marker flag";
+  EXPECT_EQ(t->StaticText3->text(), caption);
+  EXPECT_EQ(caption, "Chosen -log[SO4]");
+  EXPECT_EQ(t->StaticText1->text(), "Ionic strength");
+  EXPECT_TRUE(visible(t, t->EditField1));
+  // "[" + name + "]" per row, then the master ion, one row pitch apart.
+  std::vector<double> rows;
+  for (const auto& op : ops)
+    if (op.kind == platform::DrawKind::Text && op.x1 == 10 && op.text.startsWith("[")) rows.push_back(op.y1);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_NEAR(rows[1] - rows[0], 30, 0.5);
+  EXPECT_NEAR(rows[2] - rows[1], 30, 0.5);
 }
 
 TEST_F(WindowFractionTest, OpensBesideTheMainWindowWithoutAnInputWindow) {
