@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "chem/davies.h"
 #include "chem/fractions.h"
@@ -231,7 +232,7 @@ void WindowFraction::EditField1_TextChanged() {
   if (!doprocess) return;
   const QString text = EditField1->text();
   if (masterType(itype)) {
-    ionicstrength(no2) = windows::toSingle(Val(text));
+    if (const std::optional<float> I = windows::ionicStrength(text)) ionicstrength(no2) = *I;
     if (WindowK* k = WindowK::ifOpen()) windows::copyText(k->Editfield9, text);
   } else if (redoxType(itype)) {
     pH(no2) = windows::toSingle(Val(text));

@@ -107,6 +107,9 @@ class WindowK : public windows::Window<WindowK> {
   QPushButton* BevelButtonKeep;                // the keep record
   QLabel* StaticText48;                        // hint: how names are drawn
   QLabel* LabelExample;                        // example caption, never shown
+  // Range warning under the "f" box: an ionic strength the activity
+  // correction cannot take is not stored.
+  QLabel* LabelRangeI;
 
  protected:
   void opening() override;

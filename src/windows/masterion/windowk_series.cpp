@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
+#include <optional>
 
 #include "chem/davies.h"
 #include "chem/masterion.h"
@@ -47,7 +48,7 @@ void WindowK::store(int a) {
     Ktext(4, i, a) = EditField4[r]->text();
     Ktext(5, i, a) = EditField8[r]->text();
   }
-  ionicstrength(a) = single(Editfield9->text());
+  if (const std::optional<float> I = windows::ionicStrength(Editfield9->text())) ionicstrength(a) = *I;
   {
     const windows::FormFill fill;
     if (itype == 27 || itype == 28)
@@ -143,6 +144,7 @@ void WindowK::process() {
     if (iDavies(no2) == 0 && Checkboxf->isChecked()) wDavies(no2);
     platform::messageBox(notice);
   }
+  LabelRangeI->setVisible(Checkboxf->isChecked() && !windows::ionicStrength(Editfield9->text()));
   const int t = itype;
   if (t == 25 || t == 26) {
     solve();

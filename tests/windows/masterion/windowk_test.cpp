@@ -251,6 +251,22 @@ TEST_F(WindowKTest, ActivityCorrectionsThroughTheWindow) {
   EXPECT_NEAR(Val(cursor_pos), 4.98, 0.0006);
 }
 
+TEST_F(WindowKTest, IonicStrengthBeyondTheCoefficientsIsNotStored) {
+  WindowK* w = open(25);
+  w->EditField5->setText("SO4-2");
+  typeRow(w, 0, "Ba+2", "-9.96", "-1");
+  w->Editfield9->setText("0.1");
+  w->Checkboxf->setChecked(true);
+  EXPECT_FALSE(visible(w, w->LabelRangeI));
+  w->Editfield9->setText("1e30");
+  w->PushButton4->click();
+  EXPECT_FLOAT_EQ(ionicstrength(1), 0.1f) << "the series keeps the strength it had";
+  EXPECT_TRUE(visible(w, w->LabelRangeI));
+  EXPECT_EQ(w->Editfield9->text(), "1e30") << "the text stays as typed";
+  EXPECT_EQ(icursor, 1);
+  EXPECT_TRUE(std::isfinite(Ks(1, 0, 1)));
+}
+
 TEST_F(WindowKTest, ChargesAboveTenSwitchCorrectionsOffWithAMessage) {
   WindowK* w = open(21);
   w->EditField5->setText("Cl-");
