@@ -118,7 +118,8 @@ void WindowK::createControls() {
   StaticText21 = label(this, "StaticText21", QStringLiteral("Master ion name"), 5, 3, 109, 17, true);
   StaticText49 = hint(this, "StaticText49", QStringLiteral("Examples H+ OH- Cl-"), 80, 33, 114, 14, true);
   StaticText51 = label(this, "StaticText51", QStringLiteral("Constant name"), 197, 3, 100, 17, true);
-  StaticText52 = hint(this, "StaticText52", QStringLiteral("Example CO2(g)"), 287, 32, 86, 14, true);
+  // Ends at the narrow window's edge, which the design's 86 passed by 3.
+  StaticText52 = hint(this, "StaticText52", QStringLiteral("Example CO2(g)"), 287, 32, 83, 14, true);
   StaticText37 = label(this, "StaticText37", QStringLiteral("="), 371, 4, 14, 26, false);
   StaticText37->setAlignment(Qt::AlignCenter);
   StaticText38 = hint(this, "StaticText38", QStringLiteral("value"), 412, 31, 43, 14, false);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <cmath>
 
 #include "chem/davies.h"
@@ -428,6 +430,48 @@ TEST_F(WindowKTest, ShowTableOpensTheSpeciesTableLeftOfTheWindow) {
   EXPECT_EQ(t->EditField3->text(), "2");
   EXPECT_EQ(icursor, 1);
   EXPECT_EQ(cursor_pos, "2");
+}
+
+// Every label shown is read whole: its text as the label lays it out fits
+// the label, and the label lies inside its window.
+void expectLabelsWhole(const QWidget* window) {
+  for (const QLabel* label : window->findChildren<QLabel*>()) {
+    if (!label->isVisibleTo(window) || label->text().isEmpty()) continue;
+    int flags = static_cast<int>(label->alignment());
+    if (label->wordWrap()) flags |= Qt::TextWordWrap;
+    const QRect needed =
+        QFontMetrics(label->font()).boundingRect(QRect(0, 0, label->width(), 10000), flags, label->text());
+    const std::string what = label->objectName().toStdString() + ": [" + label->text().toStdString() + "]";
+    EXPECT_LE(needed.width(), label->width()) << what;
+    EXPECT_LE(needed.height(), label->height()) << what;
+    EXPECT_TRUE(window->rect().contains(QRect(label->mapTo(window, QPoint(0, 0)), label->size()))) << what;
+    EXPECT_GE(QFontInfo(label->font()).pixelSize(), 9) << what;
+  }
+}
+
+TEST_F(WindowKTest, LabelsShowTheirWholeText) {
+  WindowK* w = open(21);
+  w->BevelButtonExample->click();
+  w->EditField6->setText("CO2(g)");
+  w->Checkboxf->setChecked(true);
+  no = 20;
+  no2 = 20;
+  io = 1;
+  w->Refresh();
+  ASSERT_EQ(w->LabelOverlay->text(), "Overlay series 20 of 20");
+  expectLabelsWhole(w);
+  w->Close();
+  pump();
+
+  dlc(1) = -1;
+  no = no2 = 1;
+  io = 0;
+  w = open(27);
+  w->BevelButtonExample->click();
+  w->Checkboxf->setChecked(true);
+  w->PushButton6->click();
+  expectLabelsWhole(w);
+  expectLabelsWhole(WindowFraction::instance());
 }
 
 }  // namespace
