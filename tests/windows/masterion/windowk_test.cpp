@@ -150,6 +150,26 @@ TEST_F(WindowKTest, StoreAndRetrieveKeepEveryTextAsTyped) {
   EXPECT_EQ(speciesname(2, 2), "K+");
 }
 
+TEST_F(WindowKTest, SolveTypesShareTheActivitySettingsOfTheEditedSeries) {
+  for (int type : {25, 21}) {
+    Module1::reset();
+    Module1::doprocess = true;
+    dlc(1) = -1;
+    WindowK* w = open(type);
+    no = 3;
+    no2 = 2;
+    iDavies(2) = 1;
+    w->Editfield9->setText("0.05");
+    w->store(2);
+    for (int s : {1, 3}) {
+      EXPECT_EQ(iDavies(s), type == 25 ? 1 : 0) << type << " series " << s;
+      EXPECT_FLOAT_EQ(ionicstrength(s), type == 25 ? 0.05f : 0.0f) << type << " series " << s;
+    }
+    w->Close();
+    pump();
+  }
+}
+
 TEST_F(WindowKTest, RowsWithoutKAndADeletedConstantSpeciesLeaveNothingBehind) {
   WindowK* w = open(22);
   w->EditField5->setText("Cl-");
