@@ -175,10 +175,9 @@ void WindowKa::createControls() {
     label->setAutoFillBackground(true);
     LabelRange[static_cast<size_t>(k)] = label;
   }
-  LabelRangeI = makeWarning(this, "LabelRangeI", QStringLiteral("out of range"), 199, 394, 38, 30);
+  // Under its field: to the right, the painted examples key runs down past the field.
+  LabelRangeI = makeWarning(this, "LabelRangeI", QStringLiteral("out of range"), 110, 418, 87, 16);
   shell::setFontPixelSize(LabelRangeI, 10, true);
-  LabelRangeI->setWordWrap(true);
-  LabelRangeI->setAutoFillBackground(true);
 
   // Tab visits the text fields only, in reading order of the form.
   QWidget* order[] = {EditField1,    EditField8,    EditField11,   EditField12,   EditField2[0],

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
 
 #include "platform/graphics.h"
 #include "plot/frame.h"
@@ -99,6 +100,11 @@ TEST_F(TextFit, HelpWindowHintEndsInsideTheWindow) {
 TEST_F(TextFit, ExampleKeyIsReadableAndClearOfTheNavigator) {
   chooseType(5);
   WindowKa* w = WindowKa::instance();
+  // With the ionic strength's warning showing, which stands beside the key.
+  w->Checkboxf->setChecked(true);
+  w->EditField13->setText(QStringLiteral("5.75891182e27"));
+  w->PushButton4->click();
+  ASSERT_TRUE(w->LabelRangeI->isVisibleTo(w));
   const auto ops = paintWindow(w);
   platform::Graphics m(100, 100);
   int lines = 0;
@@ -111,6 +117,8 @@ TEST_F(TextFit, ExampleKeyIsReadableAndClearOfTheNavigator) {
         << op.text.toStdString() << ": above the navigator";
     EXPECT_GT(op.y1 - m.fontAscent(), w->LabelEnter->geometry().bottom() - 3) << op.text.toStdString();
     EXPECT_LT(op.x1 + drawnWidth(op), w->Width()) << op.text.toStdString();
+    const QRect text(op.x1, op.y1 - m.fontAscent(), drawnWidth(op), m.textHeight());
+    EXPECT_FALSE(text.intersects(w->LabelRangeI->geometry())) << op.text.toStdString() << ": under the warning";
   }
   EXPECT_GT(lines, 8) << "the key was drawn";
 }
