@@ -81,10 +81,6 @@ MasterIonAnswer solveMasterIon(const MasterIonProblem& problem) {
   return answer;
 }
 
-QString masterIonStem(const QString& master) {
-  return master.left(Module1::cpos(master + QStringLiteral(" "), QStringLiteral("+- "), 1) - 1);
-}
-
 bool masterIonRowInUse(int row, int series) { return !Module1::Ktext(3, row, series).isEmpty(); }
 
 float masterIonEffectiveK(int row, int series) {

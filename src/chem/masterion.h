@@ -56,10 +56,6 @@ double masterIonBalance(const MasterIonProblem& problem, float X);
 // or at the neighbours compared gives no answer either.
 MasterIonAnswer solveMasterIon(const MasterIonProblem& problem);
 
-// The master ion's name cut before its charge sign: before its first "+",
-// else its first "-", else its first blank ("SO4-2" gives "SO4").
-QString masterIonStem(const QString& master);
-
 // --- the master-ion records of the shared state
 
 // True when row j of series s is a species row (its K text is not empty).

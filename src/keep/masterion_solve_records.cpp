@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "chem/masterion.h"
+#include "chem/text.h"
 #include "keep/record.h"
 #include "platform/numtext.h"
 #include "state/module1.h"
@@ -22,7 +23,7 @@ void solveMasterIon(Record& out) {
   masterIonSystemLines(no, out);
   // The solver's own words when it found nothing: a pX of 0.000 would be
   // read as an answer.
-  const QString found = QStringLiteral("Found p") + chem::masterIonStem(masterion(no2));
+  const QString found = QStringLiteral("Found p") + Module1::formulaStem(masterion(no2));
   if (cursor_pos == QString::fromLatin1(chem::kNoMasterIonAnswer))
     out.line(found + QStringLiteral(" =") + cursor_pos);
   else

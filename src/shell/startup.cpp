@@ -16,6 +16,7 @@
 #include "windows/masterion/windowfraction.h"
 #include "windows/masterion/windowk.h"
 #include "windows/metalligand/windowkf.h"
+#include "windows/precipitation/windowks.h"
 #include "windows/misc/windowcolor.h"
 #include "windows/misc/windowdownload.h"
 #include "windows/misc/windowintro.h"
@@ -38,6 +39,7 @@ void registerWindows() {
   windows::registerAccessor<WindowAlpha>();
   windows::registerAccessor<WindowBufferKf>();
   windows::registerAccessor<WindowKf>();
+  windows::registerAccessor<WindowKs>();
   windows::registerAccessor<WindowP>();
   windows::registerAccessor<WindowPreferences>();
   windows::registerAccessor<WindowColor>();

@@ -94,6 +94,29 @@ TEST_F(KeepMasterIonSolve, SpeciesTableCopiedAsComputedWhenKeepingOpensIt) {
   EXPECT_TRUE(windowFractionisopen);
 }
 
+TEST_F(KeepMasterIonSolve, TheKeepButtonsWriteTheRecordThroughTheFamilysWriter) {
+  // The master-ion window's keep processes first: its solver's answer.
+  dlc(1) = -1;
+  WindowK* w = open(25);
+  w->EditField5->setText("SO4-2");
+  typeRow(w, 0, "Ba+2", "-9.96", "-1");
+  name(2) = "BaSO4 saturated";
+  mytitle(2) = "BaSO4 in water";
+  const QString path = dir.filePath("keep.txt");
+  script->queueSaveFile(path);
+  w->BevelButtonKeep->click();
+  EXPECT_TRUE(sameRecord(path, "mi_solve_baso4.txt"));
+
+  // The table's keep writes what it shows, without processing first.
+  itype = 27;
+  cursor_pos = "3";
+  WindowFraction* t = WindowFraction::instance();
+  t->EditField2[0]->setText("as shown");
+  script->queueSaveFile(path);
+  t->BevelButtonKeep->click();
+  EXPECT_EQ(keep_testing::linesOf(path).value(6), "[Ba+2] = as shown");
+}
+
 TEST_F(KeepMasterIonSolve, SpeciesTableCaptionFollowsTheActivityScale) {
   itype = 28;
   storeMaster(1, "SO4-2", {{"Ba+2", "-9.96", "-1"}});

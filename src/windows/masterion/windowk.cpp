@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "chem/masterion.h"
+#include "chem/text.h"
 #include "keep/textfile.h"
 #include "platform/graphics.h"
 #include "platform/numtext.h"
@@ -81,7 +82,7 @@ WindowK::WindowK() : Window(QStringLiteral("Master ion equilibria")) { createCon
 
 QString WindowK::chosenCaption(const QString& master, bool activity) {
   if (master.isEmpty()) return activity ? QStringLiteral("Chosen -log[X]") : QStringLiteral("Chosen pX");
-  const QString stem = chem::masterIonStem(master);
+  const QString stem = Module1::formulaStem(master);
   return activity ? QStringLiteral("Chosen -log[") + stem + QStringLiteral("]") : QStringLiteral("Chosen p") + stem;
 }
 
