@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <initializer_list>
-#include <set>
 
 #include "platform/numtext.h"
 #include "shell/window1.h"
@@ -46,14 +45,6 @@ class MasterIonWindowTest : public WindowTest {
     w->EditField3[r]->setText(K);
     w->EditField4[r]->setText(n);
     w->EditField8[r]->setText(m);
-  }
-
-  static std::set<QString> shownControls(const QWidget* w) {
-    std::set<QString> out;
-    for (QWidget* c : w->findChildren<QWidget*>())
-      if (!c->objectName().isEmpty() && !c->objectName().startsWith("qt_") && c->isVisibleTo(w))
-        out.insert(c->objectName());
-    return out;
   }
 };
 
