@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 
-#include "chem/terms.h"
 #include "platform/numtext.h"
 #include "state/module1.h"
 
@@ -126,27 +126,148 @@ QString delta(float Lfree, int series) {
   return notice;
 }
 
-void rhoE(float E, int series) {
-  const int iMsOf = std::max(iMs(series), 0);
-  const int n = speciesCount(nK(series) - iMsOf, std::min(p.upper(), EE.upper(1) - iMsOf));
+namespace {
 
-  chem::TermArray logs;
-  logs.fill(chem::kNoTerm);
+constexpr std::array<double, 13> kInverseFactorials = {
+    1.0, 1.0, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120, 1.0 / 720, 1.0 / 5040, 1.0 / 40320, 1.0 / 362880,
+    1.0 / 3628800, 1.0 / 39916800, 1.0 / 479001600};
+
+// 10^x for x from -18 to 0 and log10(x) for x from 1 to 9, the terms near
+// the largest of a sweep step and their sum, worked out in place: the
+// library's exp and log cost more than all the rest of a step. Both agree
+// with the library's to a few units in the last place.
+
+// 2^k for a whole k that keeps the result a normal number.
+double twoTo(long long k) { return std::bit_cast<double>(static_cast<unsigned long long>(1023 + k) << 52); }
+
+double tenTo(double x) {
+  if (x == 0) return 1.0;
+  // 10^x = 2^k 2^f, k whole and |f| <= 1/2; 2^f = e^t from its series to
+  // the 13th power of t = f ln 2 (|t| <= 0.35).
+  const double y = x * 3.321928094887362348;  // log2(10)
+  const long long k = static_cast<long long>(y < 0 ? y - 0.5 : y + 0.5);
+  const double t = (y - static_cast<double>(k)) * 0.693147180559945309;
+  double sum = 1.0 / 6227020800.0;  // 1/13!
+  for (int i = 12; i >= 0; --i) sum = sum * t + kInverseFactorials[static_cast<size_t>(i)];
+  return sum * twoTo(k);
+}
+
+double log10Of(double x) {
+  // x = m 2^e with m in [sqrt(1/2), sqrt(2)); ln m = 2 atanh(z), z = (m - 1) / (m + 1),
+  // |z| <= 0.172, from its series to the 23rd power of z.
+  const unsigned long long bits = std::bit_cast<unsigned long long>(x);
+  long long e = static_cast<long long>(bits >> 52) - 1023;
+  double m = std::bit_cast<double>((bits & 0x000FFFFFFFFFFFFFull) | 0x3FF0000000000000ull);
+  if (m > 1.4142135623730951) {
+    m /= 2;
+    ++e;
+  }
+  const double z = (m - 1) / (m + 1), z2 = z * z;
+  double series = 1.0 / 23;
+  for (int k = 21; k >= 1; k -= 2) series = series * z2 + 1.0 / k;
+  return (2 * z * series + static_cast<double>(e) * 0.693147180559945309) * 0.434294481903251828;
+}
+
+}  // namespace
+
+RedoxCouples::RedoxCouples(int series) {
+  const int iMsOf = std::max(iMs(series), 0);
+  n_ = speciesCount(nK(series) - iMsOf, std::min(p.upper(), EE.upper(1) - iMsOf));
+  const double ph = pH(series);
+  for (int i = 1; i <= n_; ++i) {
+    const int k = i + iMsOf;
+    const size_t s = static_cast<size_t>(i);
+    protons_[s] = ph * EE(2, k, series);
+    potential_[s] = EE(0, k, series);
+    perVolt_[s] = EE(1, k, series) / 0.05916;  // decades per volt
+  }
+  // Each term is a sum of straight lines in E. Kept to couples whose terms
+  // stay far inside the overflow guard for any potential a plot sweeps
+  // (|E| up to 10^6 V).
+  for (int i = 1; i <= n_; ++i) {
+    const size_t s = static_cast<size_t>(i);
+    if (!(std::fabs(protons_[s]) <= 1e6 && std::fabs(potential_[s]) <= 1e6 && std::fabs(perVolt_[s]) <= 1e6))
+      linear_ = false;
+    offset_[s] = offset_[s - 1] + protons_[s] - potential_[s] * perVolt_[s];
+    slope_[s] = slope_[s - 1] + perVolt_[s];
+  }
+}
+
+int RedoxCouples::logs(float E, chem::TermArray& logs) const {
+  // Only entries 0..n are read: a sweep calls this thousands of times.
   logs[0] = 0.0;
   double running = 0.0;
-  for (int i = 1; i <= n; ++i) {
-    const int k = i + iMsOf;
-    const double exponent =
-        static_cast<double>(pH(series)) * EE(2, k, series) +
-        (static_cast<double>(E) - EE(0, k, series)) * EE(1, k, series) / 0.05916;
+  int i = 1;
+  for (; i <= n_; ++i) {
+    const size_t s = static_cast<size_t>(i);
+    const double exponent = protons_[s] + (static_cast<double>(E) - potential_[s]) * perVolt_[s];
     if (std::isnan(exponent)) break;
     running += chem::clampLog(exponent);
-    logs[static_cast<size_t>(i)] = running;
+    logs[s] = running;
   }
+  for (; i <= n_; ++i) logs[static_cast<size_t>(i)] = chem::kNoTerm;
+  return n_;
+}
 
+double RedoxCouples::relativeLogs(float E, chem::TermArray& rel) const {
+  const double e = E;
+  if (!linear_ || !(std::fabs(e) <= 1e6)) {
+    logs(E, rel);
+  } else {
+    rel[0] = 0.0;
+    for (int i = 1; i <= n_; ++i) rel[static_cast<size_t>(i)] = offset_[static_cast<size_t>(i)] + slope_[static_cast<size_t>(i)] * e;
+  }
+  double top = rel[0];
+  for (int i = 1; i <= n_; ++i) top = std::max(top, rel[static_cast<size_t>(i)]);
+  for (int i = 0; i <= n_; ++i) rel[static_cast<size_t>(i)] -= top;
+  return top;
+}
+
+int RedoxCouples::nearTerms(float E, chem::TermArray& rel, std::array<double, 8>& term, double& sum) const {
+  relativeLogs(E, rel);
+  const int n = std::min(n_, 7);
+  // The sum is at least 1 (the largest term); terms more than 18 decades
+  // below it, even eight of them, change it by less than half a unit in its
+  // last place. Only the few terms near the top are worked out, and far from
+  // every couple the largest stands alone.
+  sum = 0;
+  for (int i = 0; i <= n; ++i) {
+    const double r = rel[static_cast<size_t>(i)];
+    term[static_cast<size_t>(i)] = r > -18 ? tenTo(r) : 0.0;
+    sum += term[static_cast<size_t>(i)];
+  }
+  return n;
+}
+
+int RedoxCouples::logFractions(float E, std::array<double, 8>& logFraction) const {
+  chem::TermArray rel;
+  double sum = 0;
+  const int n = nearTerms(E, rel, logFraction, sum);
+  const double logSum = sum == 1 ? 0.0 : log10Of(sum);
+  for (int i = 0; i <= n; ++i) logFraction[static_cast<size_t>(i)] = rel[static_cast<size_t>(i)] - logSum;
+  for (int i = n + 1; i < 8; ++i) logFraction[static_cast<size_t>(i)] = chem::kNoTerm;
+  return n;
+}
+
+int RedoxCouples::plotFractions(float E, std::array<double, 8>& fraction) const {
+  chem::TermArray rel;
+  double sum = 0;
+  const int n = nearTerms(E, rel, fraction, sum);
+  for (int i = 0; i <= n; ++i) fraction[static_cast<size_t>(i)] /= sum;
+  for (int i = n + 1; i < 8; ++i) fraction[static_cast<size_t>(i)] = 0;
+  return n;
+}
+
+void rhoE(float E, int series) {
+  chem::TermArray logs;
+  const int n = RedoxCouples(series).logs(E, logs);
   chem::Terms terms;
   chem::termsFromLogs(logs, n, terms);
   for (int i = 0; i <= n; ++i) p(i) = terms.t[static_cast<size_t>(i)] / terms.sum;
+}
+
+int rhoELog(float E, int series, std::array<double, 8>& logFraction) {
+  return RedoxCouples(series).logFractions(E, logFraction);
 }
 
 }  // namespace Module1
