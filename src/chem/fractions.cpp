@@ -18,6 +18,29 @@ using chem::speciesCount;
 const QString kChargesTooLarge =
     QStringLiteral("Ion charges are too large for activity corrections!");
 
+// One redox family into p(first..first + n): species 0 has the term 1 and
+// species i the term of species i - 1 times 10^exponent(i). The exponents
+// are summed as logarithms and each term is taken relative to the largest,
+// so potentials far from every couple still give finite fractions that sum
+// to 1; an exponent with no value ends the family (the species above it
+// get no share).
+template <class Exponent>
+void redoxFamily(int first, int n, Exponent exponent) {
+  chem::TermArray logs;
+  logs.fill(chem::kNoTerm);
+  logs[0] = 0.0;
+  double running = 0.0;
+  for (int i = 1; i <= n; ++i) {
+    const double e = exponent(i);
+    if (std::isnan(e)) break;
+    running += chem::clampLog(e);
+    logs[static_cast<size_t>(i)] = running;
+  }
+  chem::Terms terms;
+  chem::termsFromLogs(logs, n, terms);
+  for (int i = 0; i <= n; ++i) p(first + i) = terms.t[static_cast<size_t>(i)] / terms.sum;
+}
+
 }  // namespace
 
 float log10(double x) {
@@ -129,24 +152,30 @@ QString delta(float Lfree, int series) {
 void rhoE(float E, int series) {
   const int iMsOf = std::max(iMs(series), 0);
   const int n = speciesCount(nK(series) - iMsOf, std::min(p.upper(), EE.upper(1) - iMsOf));
-
-  chem::TermArray logs;
-  logs.fill(chem::kNoTerm);
-  logs[0] = 0.0;
-  double running = 0.0;
-  for (int i = 1; i <= n; ++i) {
+  redoxFamily(0, n, [&](int i) {
     const int k = i + iMsOf;
-    const double exponent =
-        static_cast<double>(pH(series)) * EE(2, k, series) +
-        (static_cast<double>(E) - EE(0, k, series)) * EE(1, k, series) / 0.05916;
-    if (std::isnan(exponent)) break;
-    running += chem::clampLog(exponent);
-    logs[static_cast<size_t>(i)] = running;
-  }
+    return static_cast<double>(pH(series)) * EE(2, k, series) +
+           (static_cast<double>(E) - EE(0, k, series)) * EE(1, k, series) / 0.05916;
+  });
+}
 
-  chem::Terms terms;
-  chem::termsFromLogs(logs, n, terms);
-  for (int i = 0; i <= n; ++i) p(i) = terms.t[static_cast<size_t>(i)] / terms.sum;
+void rhoR(float E, int series) {
+  // The Nernst exponent of titration row r; the products are those of the
+  // stored Single values, the rest in double precision.
+  auto exponent = [&](int r) {
+    const float proton = pH(series) * ER(2, r, series);
+    const float electrons = (E - ER(0, r, series)) * ER(1, r, series);
+    return static_cast<double>(proton) + static_cast<double>(electrons) / 0.05916;
+  };
+  // Reductant: rows 1..3 from the reductant as added upward; a solid first
+  // species takes no fraction, so its couple (row 1) is skipped.
+  constexpr int kRows = 3;
+  const int iMsOf = std::clamp(iMs(series), 0, 1);
+  const int nRed = speciesCount(std::min(nK(series), kRows) - iMsOf, std::min(p.upper(), kRows));
+  redoxFamily(0, nRed, [&](int i) { return exponent(i + iMsOf); });
+  // Oxidant: rows 4..6 from its most reduced form upward, into p(4) on.
+  const int nOx = std::min({nK2(series), kRows, p.upper() - 4, ER.upper(1) - kRows});
+  if (nOx >= 1) redoxFamily(4, nOx, [&](int k) { return exponent(kRows + k); });
 }
 
 }  // namespace Module1

@@ -1,6 +1,6 @@
 #pragma once
 // Species fractions of one series: acid-base (alpha), metal-ligand (delta)
-// and redox (rhoE). Each reads the series' constants from the shared state
+// and redox (rhoE, rhoR). Each reads the series' constants from the shared state
 // and writes its results into the shared work arrays (a with D0, d with F0,
 // p). The caller must have called Module1::davies for the series first.
 //
@@ -27,5 +27,12 @@ float log10(double x);
 
 // Redox fractions at potential E: p(i) of species i + iMs(series).
 void rhoE(float E, int series);
+
+// Redox titration fractions at potential E, from the titration table ER:
+// p(0..nK - iMs) the reductant family's dissolved species, lowest oxidation
+// state first; p(4..4 + nK2) the oxidant family, most reduced form first
+// (only when nK2 >= 1). Each family sums to 1; other entries keep their
+// values.
+void rhoR(float E, int series);
 
 }  // namespace Module1
