@@ -17,6 +17,7 @@
 #include "plot/metrics.h"
 #include "plot/output.h"
 #include "state/module1.h"
+#include "support/curves.h"
 #include "support/fixture.h"
 #include "support/series.h"
 
@@ -219,20 +220,10 @@ class MetalLigandPlot : public testing_support::TarvoTest {
   }
   // Curve lines (drawn with the full pen; the frame's pen is half of it).
   static std::vector<DrawOp> curveLines(const std::vector<DrawOp>& ops, platform::Color c) {
-    std::vector<DrawOp> out;
-    for (const DrawOp& o : ops)
-      if (o.kind == DrawKind::Line && o.color == c && o.pen > 0.75 * linethickness) out.push_back(o);
-    return out;
+    return testing_support::curveLines(ops, c);
   }
-  // Does a curve line of colour c pass within tol pixels of (x, y)?
   static bool passes(const std::vector<DrawOp>& ops, platform::Color c, double x, double y, double tol = 1.0) {
-    for (const DrawOp& op : curveLines(ops, c)) {
-      const double dx = op.x2 - op.x1, dy = op.y2 - op.y1;
-      const double len2 = dx * dx + dy * dy;
-      const double t = len2 == 0 ? 0 : std::clamp(((x - op.x1) * dx + (y - op.y1) * dy) / len2, 0.0, 1.0);
-      if (std::hypot(op.x1 + t * dx - x, op.y1 + t * dy - y) < tol) return true;
-    }
-    return false;
+    return testing_support::passes(ops, c, x, y, tol);
   }
   // Canvas point of a titration point (fraction axis).
   static double px(double phi) { return xw(static_cast<float>(phi / maxx)); }
