@@ -9,6 +9,7 @@
 // see (empty otherwise), and the caller shows it.
 
 #include <QString>
+#include <array>
 
 namespace Module1 {
 
@@ -34,5 +35,22 @@ void rhoE(float E, int series);
 // (only when nK2 >= 1). Each family sums to 1; other entries keep their
 // values.
 void rhoR(float E, int series);
+
+// The couples of one redox titration series as rhoR reads them, read once
+// for a sweep over the potential: fractions(E) fills p as rhoR(E, series)
+// does, with the same arithmetic.
+class RedoxTitrationCouples {
+ public:
+  explicit RedoxTitrationCouples(int series);
+  void fractions(float E) const;
+
+ private:
+  // The couple whose term leads to slot `slot` of p.
+  double exponent(int slot, float E) const;
+
+  int reductant_ = 0;  // highest reductant slot, 0..3
+  int oxidant_ = 0;    // oxidant couples, 0..3 (slots 5..4 + oxidant_)
+  std::array<float, 8> protons_{}, potential_{}, electrons_{};
+};
 
 }  // namespace Module1

@@ -37,32 +37,50 @@ float electrons(int row, int series) { return ER(1, row, series); }
 // first reduced: the unit of its electron count.
 int topOxidantRow(int series) { return kRows + oxidantRows(series); }
 
-// The electrons a family's species have exchanged, in units of the first
-// couple's n, weighted by the species' fractions.
-double reductantGiven(int series) {
-  const float n1 = electrons(1, series);
-  float run = 0;
-  double red = 0;
-  for (int i = 1; i <= reductantRows(series); ++i) {
-    run += electrons(i, series);
-    red += p(i) * (static_cast<double>(run) / n1);
+// One series' titration, read once for its sweep: the potential that a
+// point shows fixes the species fractions, and these the electrons that
+// each family has exchanged, from which the amount titrated follows.
+class Titration {
+ public:
+  Titration(int series, double eq) : couples_(series), eq_(eq), reductantInFlask_(ior(series) == 0) {
+    // A reductant form has given up the electrons of the couples below it,
+    // counted in units of the first couple's n.
+    const float n1 = electrons(1, series);
+    float run = 0;
+    reductant_ = std::clamp(reductantRows(series), 0, kRows);
+    for (int i = 1; i <= reductant_; ++i) {
+      run += electrons(i, series);
+      given_[static_cast<size_t>(i)] = static_cast<double>(run) / n1;
+    }
+    // An oxidant form p(4 + m) has taken up the electrons of the couples
+    // above it, rows 4 + m .. top, counted in units of the top couple's n.
+    oxidant_ = std::clamp(oxidantRows(series), 0, kRows);
+    const float nt = electrons(kRows + oxidant_, series);
+    for (int m = 0; m < oxidant_; ++m) {
+      float taken = 0;
+      for (int r = m + 1; r <= oxidant_; ++r) taken += electrons(kRows + r, series);
+      taken_[static_cast<size_t>(m)] = static_cast<double>(taken) / nt;
+    }
   }
-  return red;
-}
 
-// Each oxidant form p(4 + m) has taken up the electrons of the couples
-// above it, rows 4 + m .. top, counted in units of the top couple's n.
-double oxidantTaken(int series) {
-  const int top = oxidantRows(series);
-  const float nt = electrons(topOxidantRow(series), series);
-  double ox = 0;
-  for (int m = 0; m < top; ++m) {
-    float taken = 0;
-    for (int r = m + 1; r <= top; ++r) taken += electrons(kRows + r, series);
-    ox += p(4 + m) * (static_cast<double>(taken) / nt);
+  // Fills p with the fractions at E and returns the amount titrated there.
+  double at(float E) const {
+    fractions(E);
+    double red = 0, ox = 0;
+    for (int i = 1; i <= reductant_; ++i) red += p(i) * given_[static_cast<size_t>(i)];
+    for (int m = 0; m < oxidant_; ++m) ox += p(4 + m) * taken_[static_cast<size_t>(m)];
+    return reductantInFlask_ ? eq_ * red / ox : eq_ * ox / red;
   }
-  return ox;
-}
+  void fractions(float E) const { couples_.fractions(E); }
+
+ private:
+  RedoxTitrationCouples couples_;
+  double eq_;
+  bool reductantInFlask_;
+  int reductant_ = 0, oxidant_ = 0;
+  std::array<double, kRows + 1> given_{};
+  std::array<double, kRows> taken_{};
+};
 
 // The right end of the x axis asked for by one drawable series: the whole
 // titration of the analyte's last couple.
@@ -145,18 +163,18 @@ struct Curves {
 class Sweep {
  public:
   Sweep(int series, double eq, Curves& curves, bool fractions)
-      : j_(series), eq_(eq), range_(maxx), curves_(curves), fractions_(fractions) {}
+      : j_(series), titration_(series, eq), range_(maxx), curves_(curves), fractions_(fractions) {}
 
   void run(long long first, long long last, double perVolt) {
     for (int i = 1; i <= 7; ++i) p(i) = 0;
     // The sweep starts from the bottom of the potential range, which is
     // never itself the end of a drawn segment.
     ePrev_ = ref(j_) + miny;
-    xPrev_ = redoxTitrated(j_, ePrev_, eq_);
+    xPrev_ = titration_.at(ePrev_);
     keep();
     for (long long k = first; k <= last; ++k) {
       const float E = static_cast<float>(static_cast<double>(k) / perVolt);
-      double x = redoxTitrated(j_, E, eq_);
+      double x = titration_.at(E);
       step(E, x);
       ePrev_ = E;  // the step's own potential, also when its point was moved
       xPrev_ = x;
@@ -185,7 +203,7 @@ class Sweep {
       const double edge = xPrev_ < 0 ? 0 : range_;
       eFrom = crossing(E, x, edge);
       xFrom = edge;
-      rhoR(eFrom, j_);
+      titration_.fractions(eFrom);
       keep();
     }
     float eTo = E;
@@ -193,9 +211,9 @@ class Sweep {
       const double edge = x < 0 ? 0 : range_;
       eTo = static_cast<float>(eFrom + (edge - xFrom) * (E - eFrom) / (x - xFrom));
       x = edge;
-      rhoR(eTo, j_);
+      titration_.fractions(eTo);
     } else if (eFrom != ePrev_) {
-      rhoR(E, j_);
+      titration_.fractions(E);
     }
     // Only from a point strictly above the bottom of the box.
     if (!(eFrom - ref(j_) > miny)) return;
@@ -210,7 +228,7 @@ class Sweep {
   }
 
   int j_;
-  double eq_;
+  Titration titration_;
   double range_;
   Curves& curves_;
   bool fractions_;
@@ -263,12 +281,7 @@ double redoxEquivalence(int series) {
   return ior(series) == 1 ? b * nt * v / (c * n1) : c * n1 * v / (b * nt);
 }
 
-double redoxTitrated(int series, float E, double eq) {
-  rhoR(E, series);
-  const double ox = oxidantTaken(series);
-  const double red = reductantGiven(series);
-  return ior(series) == 0 ? eq * red / ox : eq * ox / red;
-}
+double redoxTitrated(int series, float E, double eq) { return Titration(series, eq).at(E); }
 
 void redoxTitrationPlot(Graphics& g) {
   const int type = itype;

@@ -317,9 +317,11 @@ TEST_F(Fractions, TitrationFamiliesAreNormalisedApart) {
     rhoR(E, 1);
     const auto red = plainFamily(E, {1, 2, 3});
     const auto ox = plainFamily(E, {4, 5, 6});
+    // Small fractions to the same relative accuracy as large ones.
     for (int i = 0; i <= 3; ++i) {
-      EXPECT_NEAR(p(i), red[static_cast<size_t>(i)], 1e-12) << "E " << E << " red " << i;
-      EXPECT_NEAR(p(4 + i), ox[static_cast<size_t>(i)], 1e-12) << "E " << E << " ox " << i;
+      const double r = red[static_cast<size_t>(i)], o = ox[static_cast<size_t>(i)];
+      EXPECT_NEAR(p(i), r, 1e-12 * r) << "E " << E << " red " << i;
+      EXPECT_NEAR(p(4 + i), o, 1e-12 * o) << "E " << E << " ox " << i;
     }
   }
 }
