@@ -351,4 +351,20 @@ TEST_F(WindowRTest, NavigatorShowsWhileOverlaidSeriesAreShown) {
   EXPECT_FALSE(visible(w, w->PushButton3));
 }
 
+// ---------------------------------------------------------------- commands
+
+TEST_F(WindowRTest, KeepStoresTheEditsThenAsksForTheFileAndHelpAndCloseWork) {
+  WindowR* w = open(34);
+  w->EditField1[0]->setText("Fe+2");
+  script->queueSaveFile(std::nullopt);
+  w->BevelButtonKeep->click();
+  EXPECT_EQ(ERtext(1, 1, 1), "Fe+2") << "stored before the record is written";
+  EXPECT_EQ(script->saveRequests().size(), 1u);
+  w->BevelButtonHelp->click();
+  EXPECT_TRUE(windowMessageisopen);
+  w->PushButton1->click();
+  pump();
+  EXPECT_FALSE(windowRisopen);
+}
+
 }  // namespace
