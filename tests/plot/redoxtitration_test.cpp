@@ -389,3 +389,17 @@ TEST_F(RedoxTitrationPlot, DegenerateAndAbsurdRangesDrawTheFrameOnly) {
     EXPECT_EQ(nonFinite(ops), 0) << c.what;
   }
 }
+
+TEST_F(RedoxTitrationPlot, PointsWithoutAnAmountAreLeftOut) {
+  // A negative electron count turns the oxidant the wrong way; with steep
+  // couples, below them neither family has exchanged anything at all, and
+  // 0 / 0 has no value.
+  setTitration(1, {{0.771f, 1000}}, {{1.44f, -1000}});
+  EXPECT_TRUE(std::isnan(plot::redoxTitrated(1, 0.3f, 1)));
+  for (int type : {33, 34}) {
+    const auto ops = draw(type);
+    EXPECT_EQ(nonFinite(ops), 0) << type;
+    for (const DrawOp& o : lines(ops, kInk))
+      EXPECT_TRUE(std::isfinite(o.x1) && std::isfinite(o.y1) && std::isfinite(o.x2) && std::isfinite(o.y2));
+  }
+}
