@@ -185,8 +185,11 @@ class Sweep {
  private:
   bool inside(double x) const { return x > 0 && x < range_; }  // NaN is outside
 
+  // The fractions of the point that becomes the previous one (only the
+  // species curves need them).
   void keep() {
-    for (int i = 0; i <= 7; ++i) q_[static_cast<size_t>(i)] = p(i);
+    if (fractions_)
+      for (int i = 0; i <= 7; ++i) q_[static_cast<size_t>(i)] = p(i);
   }
 
   // Where the segment from the previous point to (E, x) meets x = edge.
