@@ -93,8 +93,11 @@ void WindowR::createControls() {
         13);
   QLabel* heading2 = label(this, "StaticText58", QStringLiteral("Oxidant (gets reduced)"), 4, 195, 170, 20);
   windows::setBold(heading2);
+  // The design sizes were made for a narrower font: each line keeps to its
+  // label's width.
   for (const char* name : {"StaticText49", "StaticText79"})
-    shell::setFontPixelSize(findChild<QLabel*>(QString::fromLatin1(name)), 11);
+    windows::fitFontPixelSize(findChild<QLabel*>(QString::fromLatin1(name)), 11);
+  for (QLabel* heading : {heading1, heading2}) windows::fitFontPixelSize(heading, windows::fontPixels(heading));
 
   for (int i = 0; i < 8; ++i) {
     const int top = i < 4 ? 17 : 195;
@@ -104,8 +107,8 @@ void WindowR::createControls() {
   PopupMenu2 = popup(this, "PopupMenu2", QStringLiteral("titrant (buret)"), QStringLiteral("analyte (flask)"), 223);
   QLabel* rows1 = label(this, "StaticText56", QStringLiteral("Reduction half reactions"), 177, 47, 140, 20);
   QLabel* rows2 = label(this, "StaticText57", QStringLiteral("Reduction half reactions"), 177, 224, 135, 20);
-  shell::setFontPixelSize(rows1, 11);
-  shell::setFontPixelSize(rows2, 11);
+  windows::fitFontPixelSize(rows1, 11);
+  windows::fitFontPixelSize(rows2, 11);
   rightLabel(this, "StaticText40", QStringLiteral("mol/L"), 317, 46, 54, 20);
   EditField7 = field(this, "EditField7", 376, 46, 80);
   rightLabel(this, "StaticText65", QStringLiteral("mol/L"), 317, 223, 54, 20);
@@ -139,7 +142,7 @@ void WindowR::createControls() {
   StaticText60 = rightLabel(this, "StaticText60", QStringLiteral("Initial mL"), 180, 390, 70, 29, false);
   EditField9 = field(this, "EditField9", 254, 396, 60, false);
   Label10 = label(this, "Label10", QStringLiteral("Graph shows fraction titrated"), 163, 400, 183, 15, false);
-  shell::setFontPixelSize(Label10, 12);
+  windows::fitFontPixelSize(Label10, 12);
   CheckboxmL = windows::makeCheck(this, QStringLiteral("CheckboxmL"), QStringLiteral("mL"), 6, 413, 48, 20, true);
   Label3 = makeWarning(this, "Label3", QStringLiteral("Initial volume required"), 177, 417, 169, 25);
   Label3->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +83,11 @@ TEST_F(WindowRTest, OpensBesideTheMainWindowWithItsForm) {
   EXPECT_EQ(w->EditField1[7]->property("index").toInt(), 8);
   EXPECT_EQ(w->EditField10[5]->property("index").toInt(), 6);
   EXPECT_EQ(w->EditField10[5]->objectName(), "EditField10");
+  // Every caption shows whole.
+  for (QLabel* l : w->findChildren<QLabel*>()) {
+    if (l->wordWrap() || l->text().contains('\n')) continue;
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->objectName().toStdString();
+  }
   w->Close();
   EXPECT_FALSE(windowRisopen);
 
