@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "platform/graphics.h"
+#include "platform/numericfield.h"
 #include "platform/numtext.h"
 #include "plot/redoxtitration.h"
 #include "state/module1.h"
@@ -371,6 +372,22 @@ TEST_F(WindowRTest, KeepStoresTheEditsThenAsksForTheFileAndHelpAndCloseWork) {
   w->PushButton1->click();
   pump();
   EXPECT_FALSE(windowRisopen);
+}
+
+TEST_F(WindowRTest, NumericFieldsMarkATextThatIsNotANumber) {
+  WindowR* w = open(33);
+  std::vector<QLineEdit*> numeric = {w->EditField5, w->EditField6, w->EditField7, w->EditField8, w->EditField9};
+  for (size_t r = 0; r < 6; ++r)
+    for (QLineEdit* f : {w->EditField2[r], w->EditField3[r], w->EditField4[r], w->EditField10[r]}) numeric.push_back(f);
+  for (QLineEdit* f : numeric) {
+    f->setText("-4,76");
+    EXPECT_TRUE(platform::showsNotANumber(f)) << f->objectName().toStdString() << " " << f->property("index").toInt();
+    f->setText("-4.76");
+    EXPECT_FALSE(platform::showsNotANumber(f));
+  }
+  // Species are formulas, not numbers.
+  w->EditField1[0]->setText("Fe(s)");
+  EXPECT_FALSE(platform::showsNotANumber(w->EditField1[0]));
 }
 
 }  // namespace
