@@ -17,8 +17,8 @@
 #include "plot/metrics.h"
 #include "plot/output.h"
 #include "state/module1.h"
-#include "support/curves.h"
 #include "support/fixture.h"
+#include "curve_probe.h"
 #include "support/series.h"
 
 using namespace Module1;
@@ -218,12 +218,11 @@ class MetalLigandPlot : public testing_support::TarvoTest {
   static int count(const std::vector<DrawOp>& ops, DrawKind kind) {
     return static_cast<int>(std::count_if(ops.begin(), ops.end(), [kind](const DrawOp& o) { return o.kind == kind; }));
   }
-  // Curve lines (drawn with the full pen; the frame's pen is half of it).
   static std::vector<DrawOp> curveLines(const std::vector<DrawOp>& ops, platform::Color c) {
-    return testing_support::curveLines(ops, c);
+    return curve_probe::curveLines(ops, c);
   }
   static bool passes(const std::vector<DrawOp>& ops, platform::Color c, double x, double y, double tol = 1.0) {
-    return testing_support::passes(ops, c, x, y, tol);
+    return curve_probe::passes(ops, c, x, y, tol);
   }
   // Canvas point of a titration point (fraction axis).
   static double px(double phi) { return xw(static_cast<float>(phi / maxx)); }

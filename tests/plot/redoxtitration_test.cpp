@@ -15,7 +15,7 @@
 #include "plot/frame.h"
 #include "plot/metrics.h"
 #include "state/module1.h"
-#include "support/curves.h"
+#include "curve_probe.h"
 #include "support/fixture.h"
 
 using namespace Module1;
@@ -86,10 +86,10 @@ class RedoxTitrationPlot : public testing_support::TarvoTest {
     return g.ops();
   }
   static std::vector<DrawOp> lines(const std::vector<DrawOp>& ops, platform::Color c) {
-    return testing_support::curveLines(ops, c);
+    return curve_probe::curveLines(ops, c);
   }
   static bool passes(const std::vector<DrawOp>& ops, platform::Color c, double x, double y, double tol = 1.0) {
-    return testing_support::passes(ops, c, x, y, tol);
+    return curve_probe::passes(ops, c, x, y, tol);
   }
   // Canvas point of (amount, potential on the axis).
   static double px(double x) { return xw(static_cast<float>(x / maxx)); }

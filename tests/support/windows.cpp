@@ -6,6 +6,7 @@
 #include "state/module1.h"
 #include "windows/acidbase/windowka.h"
 #include "windows/metalligand/windowkf.h"
+#include "windows/precipitation/windowks.h"
 #include "windows/tables/windowalpha.h"
 #include "windows/tables/windowbufferkf.h"
 
@@ -17,6 +18,7 @@ void WindowTest::SetUp() {
   windows::registerAccessor<WindowKf>();
   windows::registerAccessor<WindowAlpha>();
   windows::registerAccessor<WindowBufferKf>();
+  windows::registerAccessor<WindowKs>();
   Window1* main = Window1::instance();
   main->setWidth(mainWidth_);
   main->setHeight(mainHeight_);

@@ -1,7 +1,6 @@
 #pragma once
-// Reading curves back from a recorded drawing: the lines of one colour
-// drawn with the full pen (the frame's pen is half of it), and whether a
-// curve passes a point.
+// Reading recorded curves back: the lines drawn in one colour with the full
+// curve pen, and whether a curve passes a point.
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +9,10 @@
 #include "platform/graphics.h"
 #include "state/module1.h"
 
-namespace testing_support {
+namespace curve_probe {
 
+// Curve lines of colour c (drawn with the full pen; the frame's pen is half
+// of it).
 inline std::vector<platform::DrawOp> curveLines(const std::vector<platform::DrawOp>& ops, platform::Color c) {
   std::vector<platform::DrawOp> out;
   for (const platform::DrawOp& o : ops)
@@ -32,4 +33,4 @@ inline bool passes(const std::vector<platform::DrawOp>& ops, platform::Color c, 
   return false;
 }
 
-}  // namespace testing_support
+}  // namespace curve_probe
