@@ -4,11 +4,9 @@
 // resolution, must stay well inside a 60 Hz frame.
 #include <benchmark/benchmark.h>
 
-#include <QPainter>
-
 #include "platform/graphics.h"
 #include "plot/display30.h"
-#include "plot/metrics.h"
+#include "renderer.h"
 #include "state/module1.h"
 
 namespace {
@@ -56,22 +54,13 @@ void uraniumSeries() {
 }
 
 void BM_RedoxTitrationRenderer(benchmark::State& state) {
-  const int type = static_cast<int>(state.range(0));
-  if (type == 34) vanadiumSeries(20);
-  else uraniumSeries();
-  Module1::itype = type;
+  if (state.range(0) == 34) vanadiumSeries(20);
+  else uraniumSeries();  // the stacked type copies series 1 into nine
   Module1::ires = 4;
   Module1::ind = 1;
-  platform::Picture picture(1400, 1050);
-  // As on the screen canvas: curves without antialiasing.
-  picture.graphics().painter()->setRenderHint(QPainter::Antialiasing, false);
-  plot::setCanvasMetrics(1400, 1050);
-  for (auto _ : state) {
-    picture.graphics().setDrawingColor(platform::RGB(255, 255, 255));
-    picture.graphics().fillRectangle(0, 0, 1400, 1050);
-    Module1::display30(picture.graphics());
-  }
+  bench::drawTwentySeries(state, [](platform::Graphics& g) { Module1::display30(g); });
 }
-BENCHMARK(BM_RedoxTitrationRenderer)->Arg(34)->Arg(40)->Unit(benchmark::kMillisecond);
+// Second argument: 1 puts the titrations on a volume axis.
+BENCHMARK(BM_RedoxTitrationRenderer)->Args({34, 0})->Args({40, 0})->Unit(benchmark::kMillisecond);
 
 }  // namespace
