@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/numtext.h"
@@ -17,6 +18,64 @@ using chem::speciesCount;
 
 const QString kChargesTooLarge =
     QStringLiteral("Ion charges are too large for activity corrections!");
+
+// 10^d for -300 < d <= 0, to a few units in the 14th digit: 2^n (built from
+// its bits) times 2^f, |f| <= 1/2, from its Taylor series. The titration
+// sweeps take over a hundred thousand of these per paint; in plain
+// arithmetic they cost a fraction of a call into the maths library, whose
+// vector code was many times slower still on the machines measured.
+double tenToTheNonPositive(double d) {
+  constexpr double kLog2Of10 = 3.321928094887362348;
+  constexpr double kLn2 = 0.693147180559945309;
+  // 1 / k! for k = 0..12: the next term is below 2e-16 of the sum.
+  constexpr std::array<double, 13> kInverseFactorial = [] {
+    std::array<double, 13> c{};
+    double f = 1;
+    for (int k = 0; k < 13; ++k) {
+      if (k > 0) f *= k;
+      c[static_cast<size_t>(k)] = 1 / f;
+    }
+    return c;
+  }();
+  const double y = d * kLog2Of10;  // in (-997, 0]
+  const auto n = static_cast<std::int64_t>(y - 0.5);  // y rounded to the nearest integer
+  const double x = (y - static_cast<double>(n)) * kLn2;  // |x| <= 0.347
+  double sum = kInverseFactorial[12];
+  for (int k = 11; k >= 0; --k) sum = sum * x + kInverseFactorial[static_cast<size_t>(k)];
+  return sum * std::bit_cast<double>(static_cast<std::uint64_t>(n + 1023) << 52);
+}
+
+// One redox family into p(first..first + n): species 0 has the term 1 and
+// species i the term of species i - 1 times 10^exponent(i). The exponents
+// are summed as logarithms and each term is taken relative to the largest,
+// so potentials far from every couple still give finite fractions that sum
+// to 1; an exponent with no value ends the family (the species above it
+// get no share). A term more than 300 decades below the largest, beyond
+// any visible share, is taken as 0.
+template <class Exponent>
+void redoxFamily(int first, int n, Exponent exponent) {
+  constexpr double kNoShare = -300;
+  std::array<double, 8> logs;
+  logs.fill(chem::kNoTerm);
+  logs[0] = 0.0;
+  double running = 0.0, top = 0.0;
+  n = std::min(n, static_cast<int>(logs.size()) - 1);
+  for (int i = 1; i <= n; ++i) {
+    const double e = exponent(i);
+    if (std::isnan(e)) break;
+    running += chem::clampLog(e);
+    logs[static_cast<size_t>(i)] = running;
+    top = std::max(top, running);
+  }
+  std::array<double, 8> t;
+  double sum = 0;
+  for (int i = 0; i <= n; ++i) {
+    const double d = logs[static_cast<size_t>(i)] - top;
+    t[static_cast<size_t>(i)] = d == 0 ? 1.0 : d > kNoShare ? tenToTheNonPositive(d) : 0.0;
+    sum += t[static_cast<size_t>(i)];
+  }
+  for (int i = 0; i <= n; ++i) p(first + i) = t[static_cast<size_t>(i)] / sum;
+}
 
 }  // namespace
 
@@ -269,5 +328,38 @@ void rhoE(float E, int series) {
 int rhoELog(float E, int series, std::array<double, 8>& logFraction) {
   return RedoxCouples(series).logFractions(E, logFraction);
 }
+
+RedoxTitrationCouples::RedoxTitrationCouples(int series) {
+  // Reductant: rows 1..3 from the reductant as added upward; a solid first
+  // species takes no fraction, so its couple (row 1) is skipped.
+  constexpr int kRows = 3;
+  const int iMsOf = std::clamp(iMs(series), 0, 1);
+  reductant_ = speciesCount(std::min(nK(series), kRows) - iMsOf, std::min(p.upper(), kRows));
+  // Oxidant: rows 4..6 from its most reduced form upward, into p(4) on.
+  oxidant_ = std::clamp(std::min({nK2(series), kRows, p.upper() - 4, ER.upper(1) - kRows}), 0, kRows);
+  auto read = [&](int slot, int row) {
+    const auto k = static_cast<size_t>(slot);
+    protons_[k] = pH(series) * ER(2, row, series);
+    potential_[k] = ER(0, row, series);
+    electrons_[k] = ER(1, row, series);
+  };
+  for (int i = 1; i <= reductant_; ++i) read(i, i + iMsOf);
+  for (int k = 1; k <= oxidant_; ++k) read(4 + k, kRows + k);
+}
+
+double RedoxTitrationCouples::exponent(int slot, float E) const {
+  const auto k = static_cast<size_t>(slot);
+  // The products are those of the stored Single values, the rest in double
+  // precision.
+  const float electrons = (E - potential_[k]) * electrons_[k];
+  return static_cast<double>(protons_[k]) + static_cast<double>(electrons) / 0.05916;
+}
+
+void RedoxTitrationCouples::fractions(float E) const {
+  redoxFamily(0, reductant_, [&](int i) { return exponent(i, E); });
+  if (oxidant_ >= 1) redoxFamily(4, oxidant_, [&](int k) { return exponent(4 + k, E); });
+}
+
+void rhoR(float E, int series) { RedoxTitrationCouples(series).fractions(E); }
 
 }  // namespace Module1

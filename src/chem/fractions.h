@@ -1,6 +1,6 @@
 #pragma once
 // Species fractions of one series: acid-base (alpha), metal-ligand (delta)
-// and redox (rhoE). Each reads the series' constants from the shared state
+// and redox (rhoE, rhoR). Each reads the series' constants from the shared state
 // and writes its results into the shared work arrays (a with D0, d with F0,
 // p). The caller must have called Module1::davies for the series first.
 //
@@ -65,6 +65,30 @@ class RedoxCouples {
   // log10 of species i's term = offset_[i] + slope_[i] * E, when linear_.
   bool linear_ = true;
   chem::TermArray offset_{}, slope_{};
+};
+
+// Redox titration fractions at potential E, from the titration table ER:
+// p(0..nK - iMs) the reductant family's dissolved species, lowest oxidation
+// state first; p(4..4 + nK2) the oxidant family, most reduced form first
+// (only when nK2 >= 1). Each family sums to 1; other entries keep their
+// values.
+void rhoR(float E, int series);
+
+// The couples of one redox titration series as rhoR reads them, read once
+// for a sweep over the potential: fractions(E) fills p as rhoR(E, series)
+// does, with the same arithmetic.
+class RedoxTitrationCouples {
+ public:
+  explicit RedoxTitrationCouples(int series);
+  void fractions(float E) const;
+
+ private:
+  // The couple whose term leads to slot `slot` of p.
+  double exponent(int slot, float E) const;
+
+  int reductant_ = 0;  // highest reductant slot, 0..3
+  int oxidant_ = 0;    // oxidant couples, 0..3 (slots 5..4 + oxidant_)
+  std::array<float, 8> protons_{}, potential_{}, electrons_{};
 };
 
 }  // namespace Module1

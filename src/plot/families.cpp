@@ -9,6 +9,7 @@
 #include "keep/options_records.h"
 #include "keep/pourbaix_records.h"
 #include "keep/redox_records.h"
+#include "keep/redoxtitration_records.h"
 #include "plot/display.h"
 #include "plot/display10.h"
 #include "plot/display20.h"
@@ -50,7 +51,7 @@ constexpr std::array<FamilyRow, 12> kFamilies = {{
      &keep::redoxRecord, {31, 32, 35, 37, 38}, 3,
      /*overlay*/ {31, 32, 35}, /*overlayRepaint*/ {31, 32, 35, 37, 38}, kNone, kNone, {{{37, 38}, {}}}},
     {Family::RedoxTitration, "redox titration", {33, 34, 40}, WindowKind::R, kRedoxRenderer, HelpPage::Redox,
-     nullptr, {33, 34, 40}, 5,
+     &keep::redoxTitrationRecord, {33, 34, 40}, 5,
      /*overlay*/ {33, 34}, /*overlayRepaint*/ {33, 34}, kNone, /*indicator*/ {33, 34, 40}, kNoSolves},
     {Family::Pourbaix, "Pourbaix", {39}, WindowKind::P, kRedoxRenderer, HelpPage::Redox, &keep::pourbaixRecord,
      {39}, 7,
