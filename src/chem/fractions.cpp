@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 
 #include "platform/numtext.h"
@@ -19,31 +18,11 @@ using chem::speciesCount;
 const QString kChargesTooLarge =
     QStringLiteral("Ion charges are too large for activity corrections!");
 
-// 10^d for -300 < d <= 0, to a few units in the 14th digit: 2^n (built from
-// its bits) times 2^f, |f| <= 1/2, from its Taylor series. The titration
-// sweeps take over a hundred thousand of these per paint; in plain
-// arithmetic they cost a fraction of a call into the maths library, whose
-// vector code was many times slower still on the machines measured.
-double tenToTheNonPositive(double d) {
-  constexpr double kLog2Of10 = 3.321928094887362348;
-  constexpr double kLn2 = 0.693147180559945309;
-  // 1 / k! for k = 0..12: the next term is below 2e-16 of the sum.
-  constexpr std::array<double, 13> kInverseFactorial = [] {
-    std::array<double, 13> c{};
-    double f = 1;
-    for (int k = 0; k < 13; ++k) {
-      if (k > 0) f *= k;
-      c[static_cast<size_t>(k)] = 1 / f;
-    }
-    return c;
-  }();
-  const double y = d * kLog2Of10;  // in (-997, 0]
-  const auto n = static_cast<std::int64_t>(y - 0.5);  // y rounded to the nearest integer
-  const double x = (y - static_cast<double>(n)) * kLn2;  // |x| <= 0.347
-  double sum = kInverseFactorial[12];
-  for (int k = 11; k >= 0; --k) sum = sum * x + kInverseFactorial[static_cast<size_t>(k)];
-  return sum * std::bit_cast<double>(static_cast<std::uint64_t>(n + 1023) << 52);
-}
+// 10^x in plain arithmetic (defined below with the redox sweep's helpers):
+// the titration sweeps take over a hundred thousand of these per paint, and
+// the maths library's vector code was many times slower on the machines
+// measured.
+double tenTo(double x);
 
 // One redox family into p(first..first + n): species 0 has the term 1 and
 // species i the term of species i - 1 times 10^exponent(i). The exponents
@@ -71,7 +50,7 @@ void redoxFamily(int first, int n, Exponent exponent) {
   double sum = 0;
   for (int i = 0; i <= n; ++i) {
     const double d = logs[static_cast<size_t>(i)] - top;
-    t[static_cast<size_t>(i)] = d == 0 ? 1.0 : d > kNoShare ? tenToTheNonPositive(d) : 0.0;
+    t[static_cast<size_t>(i)] = d == 0 ? 1.0 : d > kNoShare ? tenTo(d) : 0.0;
     sum += t[static_cast<size_t>(i)];
   }
   for (int i = 0; i <= n; ++i) p(first + i) = t[static_cast<size_t>(i)] / sum;
@@ -191,7 +170,7 @@ constexpr std::array<double, 13> kInverseFactorials = {
     1.0, 1.0, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120, 1.0 / 720, 1.0 / 5040, 1.0 / 40320, 1.0 / 362880,
     1.0 / 3628800, 1.0 / 39916800, 1.0 / 479001600};
 
-// 10^x for x from -18 to 0 and log10(x) for x from 1 to 9, the terms near
+// 10^x for x from -300 to 0 and log10(x) for x from 1 to 9, the terms near
 // the largest of a sweep step and their sum, worked out in place: the
 // library's exp and log cost more than all the rest of a step. Both agree
 // with the library's to a few units in the last place.
