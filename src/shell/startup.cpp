@@ -21,6 +21,7 @@
 #include "windows/options/windowdavies.h"
 #include "windows/options/windowindicator.h"
 #include "windows/options/windowtitle.h"
+#include "windows/redox/windowe.h"
 #include "windows/tables/windowalpha.h"
 #include "windows/tables/windowbufferkf.h"
 
@@ -40,6 +41,7 @@ void registerWindows() {
   windows::registerAccessor<WindowIndicator>();
   windows::registerAccessor<WindowDavies>();
   windows::registerAccessor<WindowBaseSaturation>();
+  windows::registerAccessor<WindowE>();
   plot::setMainWindowLink({Module1::screen, [] { Window1::instance()->Refresh(); }, definitionPicture});
   shell::commands::setOutputHandlers(Module1::saveplotpng, Module1::saveplotpdf, Module1::printer);
 }

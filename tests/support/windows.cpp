@@ -38,6 +38,14 @@ std::vector<platform::DrawOp> WindowTest::paintMain() {
   return g.ops();
 }
 
+std::set<QString> WindowTest::shownControls(const QWidget* w) {
+  std::set<QString> out;
+  for (QWidget* c : w->findChildren<QWidget*>())
+    if (!c->objectName().isEmpty() && !c->objectName().startsWith("qt_") && c->isVisibleTo(w))
+      out.insert(c->objectName());
+  return out;
+}
+
 int WindowTest::count(const std::vector<platform::DrawOp>& ops, platform::DrawKind kind) {
   int n = 0;
   for (const auto& op : ops) n += op.kind == kind;

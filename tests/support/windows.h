@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <set>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -22,6 +23,8 @@ class WindowTest : public TarvoTest {
   // A plot type chosen with one series, as a type command leaves it.
   static void chooseType(int type);
   static bool visible(const QWidget* parent, const QWidget* control) { return control->isVisibleTo(parent); }
+  // The names of a window's controls that are shown.
+  static std::set<QString> shownControls(const QWidget* w);
 
   // Six constant texts at once (missing ones empty), in the window's
   // EditField2 array.

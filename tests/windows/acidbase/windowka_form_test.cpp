@@ -19,14 +19,6 @@ namespace {
 
 class WindowKaForm : public WindowKaTest {};
 
-std::set<QString> shownControls(WindowKa* w) {
-  std::set<QString> out;
-  for (QWidget* c : w->findChildren<QWidget*>())
-    if (!c->objectName().isEmpty() && !c->objectName().startsWith("qt_") && c->isVisibleTo(w))
-      out.insert(c->objectName());
-  return out;
-}
-
 TEST_F(WindowKaForm, CreatedControlsAndDefaults) {
   WindowKa* w = open(0);
   EXPECT_EQ(w->windowTitle(), "Acid Dissociation Constants");

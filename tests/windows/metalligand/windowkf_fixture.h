@@ -33,15 +33,6 @@ class WindowKfTest : public WindowTest {
     chooseType(type);
     return WindowKf::instance();
   }
-
-  // The names of the window's controls that are shown.
-  static std::set<QString> shownControls(const QWidget* w) {
-    std::set<QString> out;
-    for (QWidget* c : w->findChildren<QWidget*>())
-      if (!c->objectName().isEmpty() && !c->objectName().startsWith("qt_") && c->isVisibleTo(w))
-        out.insert(c->objectName());
-    return out;
-  }
 };
 
 }  // namespace testing_support
