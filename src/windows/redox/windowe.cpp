@@ -152,12 +152,10 @@ void WindowE::createControls() {
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   GroupBox1->setGeometry(3, 402, 190, 46);
   GroupBox1->setVisible(false);
-  styleSet_ = new platform::RadioSet(this);
-  // Children of a group box are placed in its own coordinates.
+  // Children of a group box are placed in its own coordinates; the pair is
+  // exclusive within its box.
   style_[0] = radio(GroupBox1, "RadioButton1", 0, QStringLiteral("distribution"), 8 - 3, 423 - 402, 100);
   style_[1] = radio(GroupBox1, "RadioButton1", 1, QStringLiteral("log conc"), 109 - 3, 423 - 402, 84);
-  styleSet_->add(style_[0], 0);
-  styleSet_->add(style_[1], 1);
   style_[1]->setChecked(true);
 
   // Series navigator, and "Show Table" in its place (the types that show
@@ -210,7 +208,9 @@ void WindowE::createControls() {
   connect(PushButton3, &QPushButton::clicked, this, [this] { PushButton3_Pressed(); });
   for (int i = 1; i <= 9; ++i)
     connect(species_[static_cast<size_t>(i)], &QLineEdit::textChanged, this, [this] { EditField1_TextChanged(); });
-  connect(styleSet_, &platform::RadioSet::choice, this, [this](int) { RadioButton1_ValueChanged(); });
+  // The pair changes together, so one signal per change is enough; a click
+  // on the style already chosen changes nothing.
+  connect(style_[0], &QRadioButton::toggled, this, [this](bool) { RadioButton1_ValueChanged(); });
   connect(BevelButtonClear, &QPushButton::clicked, this, [this] { BevelButtonClear_Pressed(); });
   connect(BevelButtonExample3, &QPushButton::clicked, this, [this] { BevelButtonExample3_Pressed(); });
   connect(BevelButtonHelp, &QPushButton::clicked, this, [this] { BevelButtonHelp_Pressed(); });
@@ -248,8 +248,9 @@ void WindowE::selectStyle(int member) {
   EditField7->setVisible(conc);
   // Choosing the member that is already selected changes nothing in the
   // pair, so the type is made to follow it here.
-  if (style_[static_cast<size_t>(member)]->isChecked()) applyStyleType();
-  else styleSet_->select(member);
+  QRadioButton* radio = style_[static_cast<size_t>(member)];
+  if (radio->isChecked()) applyStyleType();
+  else radio->setChecked(true);
 }
 
 void WindowE::applyStyleType() {

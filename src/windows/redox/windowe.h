@@ -148,7 +148,8 @@ class WindowE : public windows::Window<WindowE> {
   std::array<QLineEdit*, 10> species_{};  // index 0 unused
   RowFields oxidised_{}, electrons_{}, protons_{}, reduced_{}, water_{}, potential_{};
   std::array<QRadioButton*, 2> style_{};
+  // The Frost references report every choice, also of the one already
+  // chosen: a selection by code always reaches iel.
   std::array<QRadioButton*, 9> reference_{};
-  platform::RadioSet* styleSet_ = nullptr;
   platform::RadioSet* referenceSet_ = nullptr;
 };

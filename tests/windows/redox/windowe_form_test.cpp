@@ -175,6 +175,13 @@ TEST_F(WindowEForm, PlotStyleSwitchesBetween37And38) {
   EXPECT_EQ(cursor_pos, "0.3") << "the switch processes";
   EXPECT_EQ(icursor, 1);
 
+  // A click on the style already chosen changes nothing.
+  iscale = 1;
+  w->EditField6->setText("0.4");
+  w->RadioButton1(1)->click();
+  EXPECT_EQ(iscale, 1);
+  EXPECT_EQ(cursor_pos, "0.3");
+
   w->RadioButton1(0)->click();
   EXPECT_EQ(itype, 37);
   EXPECT_EQ(dlc(2), -1);
