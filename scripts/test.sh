@@ -6,7 +6,10 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 # Configure output is shown (a missing optional part must be seen), less
 # the compiler probing.
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVO_SANITIZE=ON -DTARVO_BENCH=ON 2>&1 |
+# A compiler cache, when the machine has one, shortens rebuilds.
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVO_SANITIZE=ON -DTARVO_BENCH=ON "${launcher[@]}" 2>&1 |
   sed -e '/^-- \(Detecting\|Check for working\|Performing Test\|Looking for\)/d'
 cmake --build build/asan
 # The toolkit keeps some allocations until exit on purpose; leaks are not what these runs check.

@@ -2,6 +2,7 @@
 // by the plot type: rotated titles of the precipitation titrations, range
 // scales, species legends and fraction scales.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -62,7 +63,9 @@ void rightSpeciesLegend(platform::Graphics& g) {
   const double right = plot::frame::canvasRight();
   int last = 10;
   if (itype == 35) last = 8;
-  if (itype == 39) last = nK(1);
+  // A Pourbaix series has at most seven species rows; a larger count is
+  // another family's, left in the shared cell.
+  if (itype == 39) last = std::clamp(nK(1), 0, 7);
   int offset = 0;
   int skipped = 0;
   for (int i = 1; i <= no && i <= speciesname.upper(1); ++i) {
@@ -73,7 +76,9 @@ void rightSpeciesLegend(platform::Graphics& g) {
         ++skipped;
         continue;
       }
-      g.setDrawingColor(kolorAt(std::abs(j - skipped)));
+      // A Pourbaix region takes the colour of its own row, empty rows
+      // before it or not; its name does too.
+      g.setDrawingColor(kolorAt(itype == 39 ? j : std::abs(j - skipped)));
       subscript(g, name, static_cast<float>(right - g.textWidth(name + QStringLiteral(" "))),
                 static_cast<float>(yh(0) + th * 1.5 * (row + 0.5)));
     }

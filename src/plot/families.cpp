@@ -5,6 +5,7 @@
 #include "keep/acidbase_records.h"
 #include "keep/metalligand_records.h"
 #include "keep/options_records.h"
+#include "keep/pourbaix_records.h"
 #include "plot/display.h"
 #include "plot/display10.h"
 #include "plot/display20.h"
@@ -48,7 +49,8 @@ constexpr std::array<FamilyRow, 12> kFamilies = {{
     {Family::RedoxTitration, "redox titration", {33, 34, 40}, WindowKind::R, kRedoxRenderer, HelpPage::Redox,
      nullptr, {33, 34, 40}, 5,
      /*overlay*/ {33, 34}, /*overlayRepaint*/ {33, 34}, kNone, /*indicator*/ {33, 34, 40}, kNoSolves},
-    {Family::Pourbaix, "Pourbaix", {39}, WindowKind::P, kRedoxRenderer, HelpPage::Redox, nullptr, {39}, 7,
+    {Family::Pourbaix, "Pourbaix", {39}, WindowKind::P, kRedoxRenderer, HelpPage::Redox, &keep::pourbaixRecord,
+     {39}, 7,
      /*overlay*/ {39}, /*overlayRepaint*/ {39}, kNone, kNone, kNoSolves},
     {Family::Cyclic, "cyclic voltammetry", {36}, WindowKind::Cyclic, kRedoxRenderer, HelpPage::Redox, nullptr,
      {36}, 6,

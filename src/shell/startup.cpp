@@ -18,6 +18,7 @@
 #include "windows/misc/windowmessage.h"
 #include "windows/misc/windowpreferences.h"
 #include "windows/options/windowbasesaturation.h"
+#include "windows/pourbaix/windowp.h"
 #include "windows/options/windowdavies.h"
 #include "windows/options/windowindicator.h"
 #include "windows/options/windowtitle.h"
@@ -34,6 +35,7 @@ void registerWindows() {
   windows::registerAccessor<WindowAlpha>();
   windows::registerAccessor<WindowBufferKf>();
   windows::registerAccessor<WindowKf>();
+  windows::registerAccessor<WindowP>();
   windows::registerAccessor<WindowPreferences>();
   windows::registerAccessor<WindowColor>();
   windows::registerAccessor<WindowDownload>();

@@ -1,0 +1,15 @@
+#pragma once
+// Keep record of the Pourbaix diagram, plot type 39.
+
+namespace keep {
+
+class Record;
+
+// The title, the element, its species, the master ion and the other
+// species, one equation line per species row and the potential range. The
+// species and equations are those of series 1, the range is the shared one
+// (the series the window stored last). Rows beyond the seven a Pourbaix
+// series holds (a count another family left) are not written.
+void pourbaixRecord(int kind, Record& out);
+
+}  // namespace keep
