@@ -94,8 +94,10 @@ LigandAnswer solveFreeLigand(const LigandProblem& problem) {
   LigandAnswer answer;
   answer.residual = std::fabs(balance(p, s, 1.0f));
   // An aN of 0 (no ligand in the binding form) or a balance that is not a
-  // number anywhere leaves nothing to find.
+  // number anywhere leaves nothing to find; nor does a negative total of
+  // metal or ligand, whatever point the balance may reach with it.
   if (!(s.aN > 0) || !std::isfinite(problem.maxpL) || !(problem.maxpL >= 0)) return answer;
+  if (s.CM < 0 || s.CL < 0) return answer;
 
   float best = static_cast<float>(answer.residual);
   const int end = static_cast<int>(std::floor(static_cast<double>(problem.maxpL) * 1000.0));

@@ -72,7 +72,7 @@ double ligandBalance(const LigandProblem& problem, float L);
 // point is strictly better. The best point is an answer only when it lies
 // strictly inside (pL 1, maxpL), and the balance changes sign at it, so that
 // a point that merely comes closest to an unreachable balance is never
-// reported.
+// reported. A negative total of metal or ligand has no answer (0 is valid).
 LigandAnswer solveFreeLigand(const LigandProblem& problem);
 
 // Series `series` of the shared state with the activity coefficients that

@@ -20,7 +20,7 @@ struct Prepared {
   int n = 0;
   double zH = 0;
   double counter = 0;
-  float C = 0;
+  double C = 0;
 };
 
 Prepared prepare(const AcidSeries& s, const std::array<float, 11>& f) {
@@ -50,17 +50,19 @@ Prepared prepare(const AcidSeries& s, const std::array<float, 11>& f) {
 // Net charge per formula unit at [H+] = h: the species terms are the
 // products of the steps Ka/h, a few multiplications each, which keeps a
 // 20-series scan inside a few milliseconds.
-float netCharge(const Prepared& s, double invh) {
+double netCharge(const Prepared& s, double invh) {
   const double mean =
       chem::stepMean(s.n, s.zH, [&s, invh](int j) { return s.step[static_cast<size_t>(j - 1)] * invh; });
-  return static_cast<float>(-s.counter + mean);
+  return -s.counter + mean;
 }
 
-float balance(const std::vector<Prepared>& series, double Kw, float f1, float h) {
+// Summed in double: beside large terms that cancel (a strong acid and a
+// strong base), single precision would lose the small water term.
+double balance(const std::vector<Prepared>& series, double Kw, float f1, float h) {
   const double hd = h;
-  float R = static_cast<float>(Kw / f1 / f1 / hd - hd);
+  double R = Kw / f1 / f1 / hd - hd;
   const double invh = 1.0 / hd;
-  for (const Prepared& s : series) R = s.C * netCharge(s, invh) + R;
+  for (const Prepared& s : series) R += s.C * netCharge(s, invh);
   return R;
 }
 
@@ -72,18 +74,18 @@ std::vector<Prepared> prepareAll(const PhProblem& problem) {
 }
 
 // A finite |R| is better than any non-finite one; otherwise strictly smaller wins.
-bool better(float candidate, float best) {
+bool better(double candidate, double best) {
   if (std::isfinite(candidate) && !std::isfinite(best)) return true;
   return candidate < best;
 }
 
-bool oppositeSigns(float a, float b) { return (a < 0 && b > 0) || (a > 0 && b < 0); }
+bool oppositeSigns(double a, double b) { return (a < 0 && b > 0) || (a > 0 && b < 0); }
 
 }  // namespace
 
 float gridH(int j) { return static_cast<float>(std::pow(10.0, -j / 1000.0)); }
 
-float chargeBalance(const PhProblem& problem, float h) {
+double chargeBalance(const PhProblem& problem, float h) {
   return balance(prepareAll(problem), problem.Kw, problem.f[1], h);
 }
 
@@ -92,15 +94,20 @@ PhAnswer solvePh(const PhProblem& problem) {
   const float f1 = problem.f[1];
 
   PhAnswer answer;
-  float bestAbs = 0;
-  float first = 0;   // balance at pH 0
-  float second = 0;  // balance one step above
+  // A negative concentration has no pH: whatever the balance gives for it
+  // is no answer.
+  for (const AcidSeries& s : problem.series)
+    if (s.C < 0) return answer;
+
+  double bestAbs = 0;
+  double first = 0;   // balance at pH 0
+  double second = 0;  // balance one step above
   int last = 0;
   for (int j = 0; static_cast<double>(j) <= 1000.0 * problem.maxpH; ++j) {
     last = j;
     const float h = gridH(j);
-    const float R = balance(series, problem.Kw, f1, h);
-    const float a = std::fabs(R);
+    const double R = balance(series, problem.Kw, f1, h);
+    const double a = std::fabs(R);
     if (j == 0) {
       first = R;
       answer.index = 0;
@@ -123,7 +130,14 @@ PhAnswer solvePh(const PhProblem& problem) {
   // change of sign beside it stands for a root outside the range.
   bool found = std::isfinite(answer.residual);
   if (answer.index == last || !(answer.pH < problem.maxpH)) found = false;
-  if (answer.index == 0 && !(first == 0 || (last >= 1 && oppositeSigns(first, second)))) found = false;
+  // At the acid end the root may also lie within half a step below pH 0
+  // (1 M of a strong acid: [H+] = 1 + Kw/[H+]), which rounds to pH 0.
+  if (answer.index == 0) {
+    const float halfStepBelow = static_cast<float>(std::pow(10.0, 0.0005));
+    const bool root = first == 0 || (last >= 1 && oppositeSigns(first, second)) ||
+                      oppositeSigns(first, balance(series, problem.Kw, f1, halfStepBelow));
+    if (!root) found = false;
+  }
   answer.found = found;
   return answer;
 }

@@ -37,7 +37,7 @@ struct PhAnswer {
   int index = 0;        // grid index of the best point (pH index / 1000)
   float h = 1;          // [H+] at the best point
   float pH = 0;         // -log10(h), single precision
-  float residual = 0;   // the charge balance there
+  double residual = 0;  // the charge balance there
 };
 
 // Grid point j of the scan: 10^(-j/1000) as a single.
@@ -45,13 +45,15 @@ float gridH(int j);
 
 // The charge balance at [H+] = h, in the precision the answer is judged in:
 // [OH-] - [H+] + sum of C * (net charge per formula unit); 0 at neutrality.
-float chargeBalance(const PhProblem& problem, float h);
+// Taken in double precision throughout.
+double chargeBalance(const PhProblem& problem, float h);
 
 // Scans every grid point (no early exit) and keeps the point of smallest
 // |balance|; equal values keep the more acidic point. A best point at
 // either end of the scan is an answer only when the balance changes sign
-// there (the alkaline end never is), and a balance that is not finite is
-// never an answer.
+// there, or within half a step below pH 0 (the alkaline end never is), and
+// a balance that is not finite is never an answer. Nor is anything for a
+// series of negative concentration (0 is water: pure water is pH 7).
 PhAnswer solvePh(const PhProblem& problem);
 
 // Series 1..no of the shared state, Kw of series kwSeries and the current

@@ -8,6 +8,7 @@
 #include "chem/davies.h"
 #include "chem/fractions.h"
 #include "chem/names.h"
+#include "chem/single.h"
 #include "chem/titration.h"
 #include "platform/graphics.h"
 #include "platform/notices.h"
@@ -60,7 +61,12 @@ double bufferScaleTop(double largest) {
   return std::max(0.01, std::ceil(largest * 100.0 - 1e-9) / 100.0);
 }
 
-QString bufferScaleLabel(double top) { return platform::Str(static_cast<float>(top)); }
+// The top as a single, as the scale has always shown it; a top beyond the
+// single range (enormous concentrations) in double, never as an infinity.
+QString bufferScaleLabel(double top) {
+  const float single = chem::toSingle(top);
+  return std::isfinite(single) ? platform::Str(single) : platform::Str(top);
+}
 
 // A point of a drawn curve, in data units.
 struct Point {
@@ -92,10 +98,12 @@ void speciesLabel(Graphics& g, int series, int i, double x, double y) {
   const QString label = chem::acidSpeciesName(nK(series) - i, chargeH(series) - i);
   if (label.isEmpty() || !std::isfinite(x) || !std::isfinite(y)) return;
   g.setDrawingColor(kolorAt(i));
-  // Centred on the point, but kept inside the box, clear of the axis labels.
+  // Centred on the point, but kept inside the box, clear of the axis labels
+  // on the left and of the frame on the right (a charge sign ends the text).
   const double w = g.textWidth(label);
-  const double left = std::clamp(x - 0.5 * w, static_cast<double>(xw(0)) + 0.5 * g.textWidth(QStringLiteral("W")),
-                                 std::max(static_cast<double>(xw(1)) - w, static_cast<double>(xw(0))));
+  const double margin = 0.5 * g.textWidth(QStringLiteral("W"));
+  const double left = std::clamp(x - 0.5 * w, static_cast<double>(xw(0)) + margin,
+                                 std::max(static_cast<double>(xw(1)) - margin - w, static_cast<double>(xw(0))));
   subscript(g, label, static_cast<float>(left), static_cast<float>(y - 0.3 * g.textHeight()));
 }
 

@@ -109,19 +109,21 @@ TEST_F(LigandSolver, ReportsNoAnswerOutsideItsRange) {
       {"none of the ligand deprotonated (aN = 0)", problem({8}, 0.01f, 0.02f, 0)},
       {"negative fraction", problem({8}, 0.01f, 0.02f, -1)},
       {"metal in large excess: the root lies beyond pL 10", problem({8}, 0.01f, 1e-7f)},
-      // Negative totals (typed by mistake): the balance comes closest to 0
-      // near pL 5 but never reaches it.
-      {"a balance that never changes sign", problem({8}, -0.01f, -0.02f)},
+      // Negative totals (typed by mistake) have no answer, also where the
+      // balance reaches 0 with them.
+      {"negative totals of both", problem({8}, -0.01f, -0.02f)},
+      {"negative metal total", problem({8}, -0.01f, 0.02f)},
+      {"negative ligand total", problem({8}, 0.01f, -0.02f)},
   };
   for (const Case& c : cases) {
     const chem::LigandAnswer a = chem::solveFreeLigand(c.p);
     EXPECT_FALSE(a.found) << c.what << " found pL " << a.pL;
   }
-  // The closest miss of the last case is inside the range: only the sign
-  // test refuses it.
-  const chem::LigandAnswer miss = chem::solveFreeLigand(cases[6].p);
-  EXPECT_GT(miss.pL, 1);
-  EXPECT_LT(miss.pL, cases[6].p.maxpL);
+  // With the negative metal total the balance has a root well inside the
+  // range (near pL 1.5): only the refusal of the negative total keeps it out.
+  const double root = referencePL(cases[7].p);
+  EXPECT_GT(root, 1.2);
+  EXPECT_LT(root, 2.0);
   EXPECT_STREQ(chem::kNoLigandAnswer, " No answer was found in plot range. Please check entered values.");
 }
 

@@ -60,9 +60,9 @@ TEST(PhSolver, ValuesAChemistCanCheck) {
     EXPECT_NEAR(a.pH, a.index / 1000.0, 1e-4) << c.what << ": the pH of the grid point";
     EXPECT_FLOAT_EQ(a.h, chem::gridH(a.index)) << c.what;
     // The best point is a root: the balance changes sign next to it.
-    const float here = chem::chargeBalance(c.problem, a.h);
-    const float below = chem::chargeBalance(c.problem, chem::gridH(a.index - 1));
-    const float above = chem::chargeBalance(c.problem, chem::gridH(a.index + 1));
+    const double here = chem::chargeBalance(c.problem, a.h);
+    const double below = chem::chargeBalance(c.problem, chem::gridH(a.index - 1));
+    const double above = chem::chargeBalance(c.problem, chem::gridH(a.index + 1));
     EXPECT_TRUE(here == 0 || (below < 0) != (here < 0) || (above < 0) != (here < 0)) << c.what;
   }
 }
@@ -96,17 +96,31 @@ TEST(PhSolver, RootAtTheAcidEndIsAnAnswer) {
   }
 }
 
-TEST(PhSolver, EqualResidualsKeepTheMoreAcidicPoint) {
-  // 1 M of a strong acid's anion and 1 M of a strong base's cation: in
-  // single precision the small water term vanishes beside 1, so the balance
-  // is exactly 0 over a stretch of grid points around pH 7.
-  const PhProblem p = mixture({strong(1.0f, -1), strong(1.0f, 1)});
-  const chem::PhAnswer a = chem::solvePh(p);
-  ASSERT_TRUE(a.found);
-  EXPECT_EQ(a.residual, 0.0f);
-  EXPECT_EQ(chem::chargeBalance(p, chem::gridH(a.index + 1)), 0.0f) << "a real tie";
-  EXPECT_NE(chem::chargeBalance(p, chem::gridH(a.index - 1)), 0.0f) << "the first of the tied points";
-  EXPECT_LT(a.pH, 7.0f);
+TEST(PhSolver, StrongAcidAndBaseCancelToWater) {
+  // Equal amounts of a strong acid and a strong base give neutral water:
+  // the small water term must survive beside the large terms that cancel.
+  for (float c : {0.1f, 1.0f}) {
+    const chem::PhAnswer a = chem::solvePh(mixture({strong(c, -1), strong(c, 1)}));
+    ASSERT_TRUE(a.found) << c;
+    EXPECT_EQ(a.index, 7000) << c << " M each";
+  }
+}
+
+TEST(PhSolver, NegativeConcentrationHasNoAnswer) {
+  // A negative total (typed by mistake) would balance somewhere, e.g. -0.1 M
+  // acid reads as 0.1 M base; it is no answer. Zero stays water.
+  struct Case {
+    const char* what;
+    PhProblem problem;
+  } cases[] = {
+      {"-0.1 M acetic acid", mixture({acid({-4.76}, -0.1f)})},
+      {"-0.1 M HCl", mixture({strong(-0.1f, -1)})},
+      {"a negative series beside a sound one", mixture({acid({-4.76}, 0.1f), acid({-9.25}, -0.05f, 1)})},
+  };
+  for (const Case& c : cases) EXPECT_FALSE(chem::solvePh(c.problem).found) << c.what;
+  const chem::PhAnswer water = chem::solvePh(mixture({acid({-4.76}, 0.0f)}));
+  EXPECT_TRUE(water.found);
+  EXPECT_EQ(water.index, 7000);
 }
 
 class PhSolverState : public testing_support::TarvoTest {};

@@ -188,7 +188,7 @@ TEST_F(HelpWindow, OpensBesideMainWindowAndClosesForMasterIonTypes) {
   EXPECT_TRUE(windowMessageisopen);
   EXPECT_EQ(w->Left(), main->Left() + 1024 - 475 - 4);
   EXPECT_EQ(w->PushButton1()->height(), 30);
-  EXPECT_EQ(w->LabelEnter()->y(), 690);
+  EXPECT_EQ(w->LabelEnter()->y(), 685);
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Help"));
 
   itype = 22;

@@ -69,8 +69,9 @@ void WindowKa::createControls() {
   GroupBox2->setGeometry(215, 437, 141, 31);
   GroupBox2->setVisible(false);
   // Children of a group box are placed in its own coordinates.
-  PushButton2 = makeButton(GroupBox2, "PushButton2", QStringLiteral("<"), 217 - 215, 439 - 437, 30, 22, false);
-  PushButton3 = makeButton(GroupBox2, "PushButton3", QStringLiteral(">"), 322 - 215, 439 - 437, 30, 22, false);
+  // Narrow arrows leave the label between them room for "series 20 of 20".
+  PushButton2 = makeButton(GroupBox2, "PushButton2", QStringLiteral("<"), 217 - 215, 439 - 437, 24, 22, false);
+  PushButton3 = makeButton(GroupBox2, "PushButton3", QStringLiteral(">"), 328 - 215, 439 - 437, 24, 22, false);
 
   GroupBox1 = new QGroupBox(QStringLiteral("Titrate with"), this);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -112,9 +113,9 @@ void WindowKa::createControls() {
     Checkboxf->setFont(font);
   }
   EditField9 = makeField(this, "EditField9", QStringLiteral("0"), 160, 333, 37, 22, false);
-  StaticText14 = makeLabel(this, "StaticText14", QStringLiteral("Fraction fully deprotonated ="), 15, 366, 316, 20, false);
+  // One line across the window: the fraction comes with all its digits.
+  StaticText14 = makeLabel(this, "StaticText14", QStringLiteral("Fraction fully deprotonated ="), 15, 366, 352, 20, false);
   setBold(StaticText14);
-  StaticText14->setWordWrap(true);
   StaticText20 = makeLabel(this, "StaticText20", QStringLiteral("Chosen ionic\nstrength"), 15, 387, 90, 40, false);
   StaticText20->setAlignment(Qt::AlignRight | Qt::AlignTop);
   StaticText20->setWordWrap(true);
@@ -152,7 +153,7 @@ void WindowKa::createControls() {
   Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   BevelButtonExample1 = makeButton(this, "BevelButtonExample1", QStringLiteral("example 1"), 2, 473, 77, 20, true);
   BevelButtonExample3 = makeButton(this, "BevelButtonExample3", QStringLiteral("example 3"), 154, 473, 77, 20, true);
-  LabelOverlay = makeLabel(this, "LabelOverlay", QStringLiteral("Equilibrium \nseries x of x"), 248, 440, 72, 30, false);
+  LabelOverlay = makeLabel(this, "LabelOverlay", QStringLiteral("Equilibrium \nseries x of x"), 242, 440, 85, 30, false);
   shell::setFontPixelSize(LabelOverlay, 10);
   LabelOverlay->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   LabelOverlay->setWordWrap(true);
@@ -174,12 +175,17 @@ void WindowKa::createControls() {
     label->setAutoFillBackground(true);
     LabelRange[static_cast<size_t>(k)] = label;
   }
+  // Under its field: to the right, the painted examples key runs down past the field.
+  LabelRangeI = makeWarning(this, "LabelRangeI", QStringLiteral("out of range"), 110, 418, 87, 16);
+  shell::setFontPixelSize(LabelRangeI, 10, true);
 
   // Tab visits the text fields only, in reading order of the form.
   QWidget* order[] = {EditField1,    EditField8,    EditField11,   EditField12,   EditField2[0],
                       EditField2[1], EditField2[2], EditField2[3], EditField2[4], EditField2[5],
                       EditFieldKw,   EditField9,    EditField10,   EditField13};
   for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+  declareNumeric({EditField1, EditField8, EditField11, EditField12, EditField2[0], EditField2[1], EditField2[2],
+                  EditField2[3], EditField2[4], EditField2[5], EditFieldKw, EditField9, EditField10, EditField13});
 
   // Handlers last, after every control has its initial state.
   connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Pressed(); });
@@ -352,8 +358,10 @@ void WindowKa::paintForm(platform::Graphics& g) {
   }
 
   const int fs = static_cast<int>(std::trunc(g.fontSize()));
-  g.setFontSize(fs - 2);
-  const int th = static_cast<int>(std::trunc(g.textHeight() + 1));
+  // The example key is read like the labels around it: at the window's own
+  // text size (two sizes smaller its capitals were 7 pixels high), with its
+  // lines a text height apart, which keeps it clear of the navigator below.
+  const int th = static_cast<int>(std::trunc(g.textHeight()));
 
   const int t = itype;
   const char* const* key = nullptr;
@@ -368,6 +376,7 @@ void WindowKa::paintForm(platform::Graphics& g) {
     for (int k = 1; k <= 8; ++k)
       subscript(g, QString::fromLatin1(key[k - 1]), 214, static_cast<float>(320 + k * th));
 
+  g.setFontSize(fs - 2);
   subscript(g, name(0), static_cast<float>(nameleft(0)), static_cast<float>(Height() - 0.5 * g.textHeight()));
 
   g.setFontSize(fs + 1);

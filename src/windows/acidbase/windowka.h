@@ -111,6 +111,9 @@ class WindowKa : public windows::Window<WindowKa> {
   // Range warnings beside the six constant fields (0..5) and the Kw field
   // (6): a constant that single precision cannot hold is not stored.
   std::array<QLabel*, 7> LabelRange{};
+  // Range warning beside the ionic strength: a value the activity
+  // correction cannot take is not stored.
+  QLabel* LabelRangeI;
 
  protected:
   void opening() override;

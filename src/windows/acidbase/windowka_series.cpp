@@ -27,6 +27,7 @@
 #include "state/module1.h"
 #include "windows/acidbase/windowka.h"
 #include "windows/common/fieldcopy.h"
+#include "windows/common/formcontrols.h"
 #include "windows/common/numbers.h"
 #include "windows/metalligand/windowkf.h"
 #include "windows/tables/windowalpha.h"
@@ -53,13 +54,16 @@ std::optional<float> acidConstant(const QString& text, bool logMode) {
 }
 
 // Kw as typed, in double precision; nothing for an empty field (the series
-// keeps its Kw) and nothing for a value double precision cannot hold.
+// keeps its Kw) and nothing for a value the plots cannot take: one double
+// precision cannot hold, or one whose hydroxide term at the alkaline end of
+// the pH scale (Kw / 10^-14) leaves the single range, where the buffer-
+// capacity scale would have no finite top.
 std::optional<double> waterConstant(const QString& text, bool logMode, bool* outOfRange) {
   *outOfRange = false;
   if (text.isEmpty()) return std::nullopt;
   const double x = Val(text);
   const double value = logMode ? std::pow(10.0, x) : x;
-  if (!std::isfinite(value) || (value == 0.0 && logMode)) {
+  if (!std::isfinite(value) || (value == 0.0 && logMode) || !std::isfinite(toSingle(std::fabs(value) * 1e14))) {
     *outOfRange = true;
     return std::nullopt;
   }
@@ -82,7 +86,7 @@ void WindowKa::store(int b) {
   // fixed pH is not the chosen pL that cursor_pos holds there.
   if (plot::inFamily(itype, plot::Family::AcidBase)) cursor_pos = EditField11->text();
   mL(b) = toSingle(Val(EditField12->text()));
-  ionicstrength(b) = toSingle(Val(EditField13->text()));
+  if (const std::optional<float> I = windows::ionicStrength(EditField13->text())) ionicstrength(b) = *I;
 
   applyActivityBox(Checkboxf, b,
                    {{chargeH(b), QStringLiteral("A charge on the fully protonated species of ") + EditField9->text() +
@@ -179,6 +183,7 @@ void WindowKa::updateRangeWarnings() {
   bool kwOutOfRange = false;
   waterConstant(EditFieldKw->text(), logMode, &kwOutOfRange);
   LabelRange[6]->setVisible(kwOutOfRange);
+  LabelRangeI->setVisible(Checkboxf->isChecked() && !windows::ionicStrength(EditField13->text()));
 }
 
 void WindowKa::updateWarnings() {
@@ -222,6 +227,7 @@ void WindowKa::process() {
     platform::showLater(alpha(static_cast<float>(H(no2)), no2));
     const int n = std::clamp(nK(no2), 0, a.upper());
     StaticText14->setText(QStringLiteral("Fraction fully deprotonated = ") + Str(a(n)));
+    windows::fitFontPixelSize(StaticText14, 12, 10);
     if (WindowKf* kf = WindowKf::ifOpen()) {
       // The ligand's charge is that of its fully deprotonated form; the
       // metal-ligand window takes the pH and the fraction of that form.

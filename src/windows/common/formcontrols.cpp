@@ -79,11 +79,11 @@ QLabel* makeImageView(QWidget* parent, const QString& name, const QImage& pictur
   return view;
 }
 
-void fitFontPixelSize(QLabel* label, int pixels) {
+void fitFontPixelSize(QLabel* label, int pixels, int smallest) {
   QFont font = label->font();
   int size = pixels;
   font.setPixelSize(size);
-  while (size > 6 && QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
+  while (size > smallest && QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
     --size;
     font.setPixelSize(size);
   }

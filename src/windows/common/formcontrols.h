@@ -42,8 +42,8 @@ void fitFieldFonts(const std::vector<QLineEdit*>& fields);
 bool showsWholeText(const QLineEdit* field);
 // Sets the label's font to a pixel size, smaller where its one line of text
 // would not fit its width otherwise (the design sizes were made for a
-// narrower font). Bold and italic stay.
-void fitFontPixelSize(QLabel* label, int pixels);
+// narrower font), never below `smallest`. Bold and italic stay.
+void fitFontPixelSize(QLabel* label, int pixels, int smallest = 6);
 // The pixel size of a widget's own font.
 int fontPixels(const QWidget* w);
 void setItalic(QWidget* w);

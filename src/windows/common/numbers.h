@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
+#include "chem/davies.h"
 #include "chem/single.h"
 #include "platform/numtext.h"
 
@@ -21,6 +23,18 @@ inline int truncatedInt(double v) {
   constexpr double limit = 1000000;
   if (std::isnan(v)) return 0;
   return static_cast<int>(std::clamp(std::trunc(v), -limit, limit));
+}
+
+// A typed ionic strength, or nothing when the activity correction cannot
+// take it: coefficients beyond the single range (above I of about 4.9, or an
+// infinity), which would leave every corrected curve without a finite
+// point. The series then keeps the ionic strength it had and the window
+// warns beside the field. A negative value is kept; it reads as no
+// correction.
+inline std::optional<float> ionicStrength(const QString& text) {
+  const float I = toSingle(platform::Val(text));
+  if (!(I < 0) && !chem::daviesUsable(I)) return std::nullopt;
+  return I;
 }
 
 // The default text of a result, or the empty text when the value is not a

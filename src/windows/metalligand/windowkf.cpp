@@ -123,6 +123,10 @@ void WindowKf::createControls() {
   shell::setFontPixelSize(Label8, 10);
   StaticText19 = rightLabel(this, "StaticText19", QStringLiteral("Chosen ionic\nstrength"), 10, 318, 90, 38);
   EditField16 = field(this, "EditField16", QStringLiteral("0"), 106, 324, 60, false);
+  LabelRangeI = makeWarning(this, "LabelRangeI", QStringLiteral("out of range"), 168, 323, 38, 30);
+  LabelRangeI->setAttribute(Qt::WA_TransparentForMouseEvents);
+  shell::setFontPixelSize(LabelRangeI, 10, true);
+  LabelRangeI->setWordWrap(true);
 
   PushButton1 = button(this, "PushButton1", QStringLiteral("Close"), 245, 264, 80, 20, true);
   PushButton4 = button(this, "PushButton4", QStringLiteral("Apply"), 245, 295, 80, 20, true);
@@ -175,12 +179,13 @@ void WindowKf::createControls() {
   GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
   GroupBox2->setGeometry(217, 438, 141, 31);
   GroupBox2->setVisible(false);
-  PushButton2 = button(GroupBox2, "PushButton2", QStringLiteral("<"), 219 - 217, 441 - 438, 30, 22, false);
-  LabelOverlay = label(this, "LabelOverlay", QStringLiteral("Equilibrium \nseries x of x"), 251, 441, 72, 30);
+  // Narrow arrows leave the label between them room for "series 20 of 20".
+  PushButton2 = button(GroupBox2, "PushButton2", QStringLiteral("<"), 219 - 217, 441 - 438, 24, 22, false);
+  LabelOverlay = label(this, "LabelOverlay", QStringLiteral("Equilibrium \nseries x of x"), 244, 441, 86, 30);
   shell::setFontPixelSize(LabelOverlay, 10);
   LabelOverlay->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   LabelOverlay->setWordWrap(true);
-  PushButton3 = button(GroupBox2, "PushButton3", QStringLiteral(">"), 325 - 217, 441 - 438, 30, 22, false);
+  PushButton3 = button(GroupBox2, "PushButton3", QStringLiteral(">"), 331 - 217, 441 - 438, 24, 22, false);
   PushButton7 = button(this, "PushButton7", QStringLiteral("Show Table"), 237, 443, 100, 20, false);
   windows::setBold(PushButton7);
   setNavigator(GroupBox2, PushButton2, PushButton3, LabelOverlay);
@@ -201,6 +206,9 @@ void WindowKf::createControls() {
                       EditField2[1], EditField2[2], EditField2[3], EditField2[4], EditField2[5],
                       EditField9,    EditField10,   EditField14,   EditField15,   EditField16};
   for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+  declareNumeric({EditField1, EditField8, EditField13, EditField12, EditField2[0], EditField2[1], EditField2[2],
+                  EditField2[3], EditField2[4], EditField2[5], EditField9, EditField10, EditField14, EditField15,
+                  EditField16});
 
   // Handlers last, after every control has its initial state.
   connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Pressed(); });

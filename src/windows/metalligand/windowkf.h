@@ -90,6 +90,7 @@ class WindowKf : public windows::Window<WindowKf> {
   QLabel* Label8;                          // note: 0 = unchanged K
   QLabel* StaticText19;                    // caption of EditField16
   QLineEdit* EditField16;                  // ionic strength
+  QLabel* LabelRangeI;                     // warning: an ionic strength the correction cannot take
   QPushButton* PushButton1;                // Close
   QPushButton* PushButton4;                // Apply
   QLabel* LabelEnter;                      // hint: Enter presses Apply

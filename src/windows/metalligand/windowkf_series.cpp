@@ -68,7 +68,7 @@ void WindowKf::store(int s) {
   }
   chargeM(s) = windows::truncatedInt(Val(EditField14->text()));
   chargeL(s) = windows::truncatedInt(Val(EditField15->text()));
-  ionicstrength(s) = single(EditField16->text());
+  if (const std::optional<float> I = windows::ionicStrength(EditField16->text())) ionicstrength(s) = *I;
 
   applyActivityBox(Checkboxf, s,
                    {{chargeM(s), QStringLiteral("A metal charge of ") + EditField14->text() +
@@ -155,6 +155,7 @@ void WindowKf::updateWarnings() {
   using namespace Module1;
   Label4->setVisible(CM(no2) <= 0 && shown(EditField1));
   Label5->setVisible(CL(no2) <= 0 && shown(EditField8));
+  LabelRangeI->setVisible(Checkboxf->isChecked() && !windows::ionicStrength(EditField16->text()));
 }
 
 void WindowKf::solveFreeLigand() {

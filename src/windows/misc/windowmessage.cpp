@@ -22,7 +22,9 @@ WindowMessage::WindowMessage()
     : shell::Dialog(kKind, &Module1::windowMessageisopen, QStringLiteral("Help"), 475, 700) {
   close_ = new QPushButton(QStringLiteral("Close"), this);
   close_->setObjectName(QStringLiteral("PushButton1"));
-  close_->setGeometry(390, 660, 60, 20);
+  // Low enough for the page above it, high enough for the hint under the
+  // raised button to end inside the window.
+  close_->setGeometry(390, 655, 60, 20);
   close_->setDefault(true);
   close_->setFocusPolicy(Qt::NoFocus);
   QObject::connect(close_, &QPushButton::clicked, this, [this] { PushButton1_Pressed(); });

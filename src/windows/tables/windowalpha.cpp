@@ -132,6 +132,8 @@ void WindowAlpha::createControls() {
   }
   for (QWidget* w : {EditField5, EditField6, EditField7, EditField8, EditField9, Editfield10}) order.push_back(w);
   for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+  // The fields typed in; the others show results.
+  declareNumeric({EditField3, EditField4, Editfield10});
 
   connect(EditField3, &QLineEdit::textChanged, this, [this] { EditField3_TextChanged(); });
   connect(EditField4, &QLineEdit::textChanged, this, [this] { EditField4_TextChanged(); });
@@ -386,7 +388,7 @@ void WindowAlpha::Editfield10_TextChanged() {
   using namespace Module1;
   if (!doprocess) return;
   const QString text = Editfield10->text();
-  ionicstrength(no2) = windows::toSingle(Val(text));
+  if (const std::optional<float> I = windows::ionicStrength(text)) ionicstrength(no2) = *I;
   // The metal-ligand window's ionic-strength field first, then the
   // acid-base window's.
   if (WindowKf* kf = WindowKf::ifOpen()) windows::copyText(kf->EditField16, text);

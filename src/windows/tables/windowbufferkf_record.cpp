@@ -62,7 +62,7 @@ void WindowBufferKf::store(int s) {
   F0prime(0) = 1;
   chargeM(0) = windows::truncatedInt(Val(EditField10->text()));
   chargeL(0) = windows::truncatedInt(Val(EditField11->text()));
-  ionicstrength(s) = windows::toSingle(Val(EditField12->text()));
+  if (const std::optional<float> I = windows::ionicStrength(EditField12->text())) ionicstrength(s) = *I;
 
   iDavies(0) = iDavies(s);
   if (iDavies(0) == 1) {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 
+#include "keep/record.h"
+#include "keep/textfile.h"
 #include "platform/numtext.h"
 #include "windowka_fixture.h"
 #include "windows/common/fieldcopy.h"
@@ -293,6 +296,90 @@ TEST_F(WindowKaSeries, SolveReportsNoAnswerBeyondTheScan) {
   EXPECT_DOUBLE_EQ(H(1), before);
   EXPECT_EQ(Katext(11, 1), "3.0") << "the pH field's text, as stored";
   EXPECT_TRUE(drewText(paintMain(), " No answer found."));
+}
+
+TEST_F(WindowKaSeries, NegativeConcentrationIsSolvedToNoAnswer) {
+  // -0.1 M acetic acid would balance like 0.1 M base (pH 13); the field
+  // warns, and the solve, the plot and the record say there is no answer.
+  WindowKa* w = open(6);
+  setConstants(w, {"-4.76"});
+  w->EditField1->setText("-0.1");
+  w->PushButton4->click();
+  EXPECT_TRUE(visible(w, w->Label4)) << "mol/L required";
+  EXPECT_EQ(icursor, 2);
+  EXPECT_EQ(cursor_pos, " No answer found.");
+  const auto ops = paintMain();
+  EXPECT_TRUE(drewText(ops, " No answer found."));
+  for (const auto& op : ops) EXPECT_FALSE(op.text.startsWith("13.")) << op.text.toStdString();
+  keep::Record record;
+  keep::buildRecord(6, record);
+  EXPECT_EQ(record.lines().last(), "Found pH = No answer found.");
+
+  // No acid at all is water.
+  w->EditField1->setText("0");
+  w->PushButton4->click();
+  EXPECT_EQ(icursor, 1);
+  EXPECT_EQ(cursor_pos, "7");
+}
+
+// Every segment of the plot is drawn and no text reads as an infinity or
+// not-a-number.
+void expectWholeFinitePlot(const std::vector<platform::DrawOp>& ops, const char* what) {
+  static const QRegularExpression nonFinite(QStringLiteral("\\b(inf|nan)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+  int lines = 0;
+  for (const auto& op : ops) {
+    EXPECT_NE(op.kind, platform::DrawKind::NonFinite) << what;
+    if (op.kind == platform::DrawKind::Line) ++lines;
+    if (op.kind == platform::DrawKind::Text) {
+      EXPECT_FALSE(nonFinite.match(op.text).hasMatch()) << what << ": " << op.text.toStdString();
+    }
+  }
+  EXPECT_GT(lines, 50) << what << ": the curves are drawn";
+}
+
+TEST_F(WindowKaSeries, InputsThatWouldSpoilThePlotAreWarnedAtTheirField) {
+  // An ionic strength beyond the activity correction, with the buffer
+  // capacity drawn: the field warns, the series keeps its ionic strength,
+  // and the plot stays whole.
+  WindowKa* w = open(5);
+  w->BevelButtonExample1->click();
+  w->CheckboxBuffer->setChecked(true);
+  w->Checkboxf->setChecked(true);
+  w->EditField13->setText("0.1");
+  w->PushButton4->click();
+  ASSERT_EQ(iDavies(1), 1);
+  EXPECT_FALSE(visible(w, w->LabelRangeI));
+  w->EditField13->setText("5.75891182e27");
+  w->PushButton4->click();
+  EXPECT_TRUE(visible(w, w->LabelRangeI));
+  EXPECT_EQ(w->LabelRangeI->text(), "out of range");
+  EXPECT_FLOAT_EQ(ionicstrength(1), 0.1f) << "the series keeps what it had";
+  expectWholeFinitePlot(paintMain(), "ionic strength 5.75891182e27");
+  // A log Ka beyond any number: its own field warns.
+  w->EditField2[0]->setText("3.164764507381048e317");
+  w->PushButton4->click();
+  EXPECT_TRUE(visible(w, w->LabelRange[0]));
+  expectWholeFinitePlot(paintMain(), "log Ka 3.164764507381048e317");
+  w->EditField13->setText("0.1");
+  w->PushButton4->click();
+  EXPECT_FALSE(visible(w, w->LabelRangeI));
+  w->Close();
+  pump();
+
+  // Type 2 with the buffer capacity: log Kw "73", then K mode (Kw 1e+73).
+  w = open(2);
+  w->BevelButtonExample1->click();
+  w->CheckboxBuffer->setChecked(true);
+  w->CheckboxLogK->setChecked(true);
+  const double kw = Kw(1);
+  w->EditFieldKw->setText("73");
+  w->PushButton4->click();
+  EXPECT_TRUE(visible(w, w->LabelRange[6]));
+  w->CheckboxLogK->setChecked(false);
+  EXPECT_TRUE(visible(w, w->LabelRange[6])) << w->EditFieldKw->text().toStdString();
+  EXPECT_DOUBLE_EQ(Kw(1), kw) << "the series keeps its Kw";
+  expectWholeFinitePlot(paintMain(), "Kw 1e+73");
 }
 
 TEST_F(WindowKaSeries, ChosenPhAndLigandFraction) {

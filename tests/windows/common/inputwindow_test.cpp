@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/numericfield.h"
 #include "platform/system.h"
 #include "shell/commands.h"
 #include "shell/dialog.h"
@@ -21,6 +22,9 @@
 #include "support/windows.h"
 #include "windows/acidbase/windowka.h"
 #include "windows/metalligand/windowkf.h"
+#include "windows/options/windowbasesaturation.h"
+#include "windows/options/windowdavies.h"
+#include "windows/options/windowindicator.h"
 #include "windows/tables/windowalpha.h"
 #include "windows/tables/windowbufferkf.h"
 
@@ -239,6 +243,62 @@ TEST_F(InputWindowBase, FillingAFormProcessesNothingUntilItIsDone) {
   doprocess = false;
   { const windows::FormFill fill; }
   EXPECT_TRUE(doprocess);
+}
+
+TEST_F(InputWindowBase, EveryNumericFieldMarksATextThatIsNotANumber) {
+  // Every text field of every window that a user types a number into shows
+  // the mark for "-4,76"; the species table's fields that show results are
+  // the only ones left alone.
+  windows::registerAccessor<WindowDavies>();
+  windows::registerAccessor<WindowBaseSaturation>();
+  windows::registerAccessor<WindowIndicator>();
+  chooseType(13);
+  struct Case {
+    const char* what;
+    QWidget* window;
+    QStringList results;  // object names of fields that only show results
+  } cases[] = {
+      {"acid-base", WindowKa::instance(), {}},
+      {"metal-ligand", WindowKf::instance(), {}},
+      {"buffer", WindowBufferKf::instance(), {}},
+      {"species table", WindowAlpha::instance(),
+       {"EditField1", "EditField2", "EditField5", "EditField6", "EditField7", "EditField8", "EditField9"}},
+      {"activity coefficients", WindowDavies::instance(), {"EditField1", "EditField4"}},
+      {"base saturation", WindowBaseSaturation::instance(), {}},
+      {"indicator", WindowIndicator::instance(), {}},
+  };
+  for (const Case& c : cases) {
+    int checked = 0;
+    for (QLineEdit* field : c.window->findChildren<QLineEdit*>()) {
+      if (c.results.contains(field->objectName())) continue;
+      const QString before = field->text();
+      field->setText(QStringLiteral("-4,76"));
+      EXPECT_TRUE(platform::showsNotANumber(field)) << c.what << ": " << field->objectName().toStdString();
+      field->setText(QStringLiteral("-4.76"));
+      EXPECT_FALSE(platform::showsNotANumber(field)) << c.what << ": " << field->objectName().toStdString();
+      field->setText(before);
+      ++checked;
+    }
+    EXPECT_GT(checked, 0) << c.what;
+  }
+}
+
+TEST_F(InputWindowBase, AMarkedFieldStillReadsItsLeadingNumber) {
+  // "-4,76" as log Ka1 reads -4 (the crossing moves to pH 4): the mark shows
+  // it, the value read is unchanged.
+  chooseType(1);
+  WindowKa* ka = WindowKa::instance();
+  ka->CheckboxLogK->setChecked(true);
+  ka->EditField2[0]->setText("-4,76");
+  ka->EditField1->setText("0,1");
+  ka->PushButton4->click();
+  EXPECT_TRUE(platform::showsNotANumber(ka->EditField2[0]));
+  EXPECT_TRUE(platform::showsNotANumber(ka->EditField1));
+  EXPECT_EQ(ka->EditField2[0]->toolTip(), platform::kNotANumberTip);
+  EXPECT_FLOAT_EQ(Ka(1, 1), 1e-4f);
+  EXPECT_FLOAT_EQ(C(1), 0.0f);
+  ka->EditField2[0]->setText("-4.76");
+  EXPECT_FALSE(platform::showsNotANumber(ka->EditField2[0]));
 }
 
 }  // namespace

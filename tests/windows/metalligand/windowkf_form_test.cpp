@@ -25,10 +25,12 @@ TEST_F(WindowKfForm, CreatedControlsAndDefaults) {
   EXPECT_EQ(w->Height(), 530);
   EXPECT_TRUE(windowKfisopen);
 
+  // The window's own controls, without the marks of its numeric fields.
   int controls = 0;
   for (QWidget* c : w->findChildren<QWidget*>())
-    controls += !c->objectName().isEmpty() && !c->objectName().startsWith("qt_");
-  EXPECT_EQ(controls, 57);
+    controls += !c->objectName().isEmpty() && !c->objectName().startsWith("qt_") &&
+                c->objectName() != "notANumberFrame";
+  EXPECT_EQ(controls, 58);
   EXPECT_EQ(w->findChildren<QLineEdit*>("EditField2").size(), 6u);
   EXPECT_EQ(w->findChildren<QRadioButton*>("RadioButton1").size(), 2u);
 
@@ -58,7 +60,7 @@ TEST_F(WindowKfForm, CreatedControlsAndDefaults) {
   };
   for (const Place& p : places) EXPECT_EQ(p.control->geometry(), p.rect) << p.control->objectName().toStdString();
   EXPECT_EQ(w->RadioButton1[1]->mapTo(w, QPoint(0, 0)), QPoint(120, 443));
-  EXPECT_EQ(w->PushButton3->mapTo(w, QPoint(0, 0)), QPoint(325, 441));
+  EXPECT_EQ(w->PushButton3->mapTo(w, QPoint(0, 0)), QPoint(331, 441));
   EXPECT_EQ(w->LabelEnter->y(), 325) << "under the enlarged Apply button";
 
   EXPECT_EQ(w->EditField9->text(), "1");

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <cmath>
 
+#include "chem/ligandsolver.h"
 #include "keep/record.h"
 #include "keep/textfile.h"
 #include "platform/numtext.h"
@@ -214,6 +215,23 @@ TEST_F(WindowKfSeries, SolveFindsTheFreeLigandOfTheLastSeries) {
   EXPECT_NEAR(Val(cursor_pos), 2.0, 0.002);
   EXPECT_NEAR(Val(Kftext(13, 2)), 0.01, 1e-4);
   EXPECT_NEAR(L(2), 0.01, 1e-4);
+}
+
+TEST_F(WindowKfSeries, NegativeTotalIsSolvedToNoAnswer) {
+  // A negative metal total beside 0.02 M ligand would balance near pL 1.5;
+  // the solve and its record give the no-answer message instead.
+  WindowKf* w = open(16);
+  setConstants(w, {"8"});
+  w->EditField1->setText("-0.01");
+  w->EditField8->setText("0.02");
+  w->PushButton4->click();
+  EXPECT_TRUE(visible(w, w->Label4)) << "mol/L required";
+  EXPECT_EQ(icursor, 2);
+  EXPECT_EQ(cursor_pos, QString::fromLatin1(chem::kNoLigandAnswer));
+  keep::Record record;
+  keep::buildRecord(16, record);
+  EXPECT_TRUE(record.lines().contains("Found pL = " + cursor_pos.trimmed()))
+      << record.lines().join('\n').toStdString();
 }
 
 TEST_F(WindowKfSeries, NoAnswerAndNoNonFiniteValueWithoutDeprotonatedLigand) {

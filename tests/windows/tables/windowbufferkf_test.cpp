@@ -257,7 +257,8 @@ TEST_F(WindowBufferKfForm, ControlsAsCreatedAndTitleByType) {
   EXPECT_TRUE(windowBufferKfisopen);
   int named = 0;
   for (QWidget* c : w->findChildren<QWidget*>())
-    if (!c->objectName().isEmpty() && !c->objectName().startsWith("qt_")) ++named;
+    if (!c->objectName().isEmpty() && !c->objectName().startsWith("qt_") && c->objectName() != "notANumberFrame")
+      ++named;
   EXPECT_EQ(named, 38);
   EXPECT_EQ(w->PushButton4->geometry(), QRect(230, 260, 80, 30));
   EXPECT_EQ(w->PushButton1->geometry(), QRect(229, 229, 80, 30));

@@ -1,0 +1,142 @@
+// Texts a person must read are whole: each label's text, as the label lays
+// it out, inside the label and the label inside its window; painted texts
+// inside the room they are given and never smaller than 9 pixels.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRect>
+
+#include "platform/graphics.h"
+#include "plot/frame.h"
+#include "shell/commands.h"
+#include "state/module1.h"
+#include "support/windows.h"
+#include "windows/acidbase/windowka.h"
+#include "windows/metalligand/windowkf.h"
+#include "windows/misc/windowmessage.h"
+
+using namespace Module1;
+
+namespace {
+
+class TextFit : public testing_support::WindowTest {};
+
+// The label's text laid out as the label does (its alignment, wrapped where
+// it wraps) within its width: its width and height, and the label's place in
+// its window.
+void expectWhole(const QLabel* label, const QWidget* window, const char* what) {
+  int flags = static_cast<int>(label->alignment());
+  if (label->wordWrap()) flags |= Qt::TextWordWrap;
+  const QRect needed =
+      QFontMetrics(label->font()).boundingRect(QRect(0, 0, label->width(), 10000), flags, label->text());
+  EXPECT_LE(needed.width(), label->width()) << what << ": [" << label->text().toStdString() << "]";
+  EXPECT_LE(needed.height(), label->height()) << what << ": [" << label->text().toStdString() << "]";
+  const QRect inWindow(label->mapTo(window, QPoint(0, 0)), label->size());
+  EXPECT_TRUE(window->rect().contains(inWindow)) << what << ": the label ends inside the window";
+  EXPECT_GE(QFontInfo(label->font()).pixelSize(), 9) << what;
+}
+
+// Width of a recorded text in the font it was drawn with.
+double drawnWidth(const platform::DrawOp& op) {
+  platform::Graphics m(100, 100);
+  m.setFontSize(op.fontSize);
+  m.setBold(op.bold);
+  m.setItalic(op.italic);
+  return m.textWidth(op.text);
+}
+
+TEST_F(TextFit, TheFractionOfTheLigandAcidShowsAllItsDigits) {
+  chooseType(14);
+  WindowKa* w = WindowKa::instance();
+  w->BevelButtonExample1->click();
+  w->Checkboxf->setChecked(true);
+  ASSERT_TRUE(w->StaticText14->text().startsWith("Fraction fully deprotonated = 0.9999"));
+  ASSERT_GT(w->StaticText14->text().size(), 40) << "a number with many digits";
+  expectWhole(w->StaticText14, w, "fraction");
+  EXPECT_GE(QFontInfo(w->StaticText14->font()).pixelSize(), 11);
+  EXPECT_TRUE(w->StaticText14->font().bold());
+  // Clear of the ionic strength's caption below it.
+  EXPECT_LE(w->StaticText14->geometry().bottom(), w->StaticText20->geometry().top() + 2);
+}
+
+TEST_F(TextFit, NavigatorShowsTheLastOfTwentySeries) {
+  for (int type : {2, 11}) {
+    chooseType(type);
+    shell::Dialog* window = type == 2 ? static_cast<shell::Dialog*>(WindowKa::instance()) : WindowKf::instance();
+    QLabel* label = type == 2 ? WindowKa::instance()->LabelOverlay : WindowKf::instance()->LabelOverlay;
+    no = 20;
+    no2 = 20;
+    io = 1;
+    window->Refresh();
+    if (type == 2) WindowKa::instance()->overlay();
+    else WindowKf::instance()->overlay();
+    ASSERT_EQ(label->text(), "Equilibrium series 20 of 20");
+    expectWhole(label, window, "navigator");
+    window->Close();
+    pump();
+  }
+}
+
+TEST_F(TextFit, HelpWindowHintEndsInsideTheWindow) {
+  chooseType(2);
+  WindowMessage* help = WindowMessage::instance();
+  help->Show();
+  pump();
+  const QLabel* hint = help->findChild<QLabel*>("LabelEnter");
+  ASSERT_NE(hint, nullptr);
+  expectWhole(hint, help, "(keyboard = enter)");
+  const QPushButton* close = help->findChild<QPushButton*>("PushButton1");
+  EXPECT_GE(hint->geometry().top(), close->geometry().bottom()) << "under the button";
+  EXPECT_GT(close->geometry().top(), 652) << "below the page's last row";
+}
+
+TEST_F(TextFit, ExampleKeyIsReadableAndClearOfTheNavigator) {
+  chooseType(5);
+  WindowKa* w = WindowKa::instance();
+  // With the ionic strength's warning showing, which stands beside the key.
+  w->Checkboxf->setChecked(true);
+  w->EditField13->setText(QStringLiteral("5.75891182e27"));
+  w->PushButton4->click();
+  ASSERT_TRUE(w->LabelRangeI->isVisibleTo(w));
+  const auto ops = paintWindow(w);
+  platform::Graphics m(100, 100);
+  int lines = 0;
+  for (const auto& op : ops) {
+    if (op.kind != platform::DrawKind::Text || op.x1 < 214 || op.y1 < 320 || op.y1 > 460) continue;
+    ++lines;
+    m.setFontSize(op.fontSize);
+    EXPECT_GE(op.fontSize, 12) << op.text.toStdString() << ": the window's own text size";
+    EXPECT_LT(op.y1 + m.textHeight() - m.fontAscent(), w->GroupBox2->geometry().top())
+        << op.text.toStdString() << ": above the navigator";
+    EXPECT_GT(op.y1 - m.fontAscent(), w->LabelEnter->geometry().bottom() - 3) << op.text.toStdString();
+    EXPECT_LT(op.x1 + drawnWidth(op), w->Width()) << op.text.toStdString();
+    const QRect text(op.x1, op.y1 - m.fontAscent(), drawnWidth(op), m.textHeight());
+    EXPECT_FALSE(text.intersects(w->LabelRangeI->geometry())) << op.text.toStdString() << ": under the warning";
+  }
+  EXPECT_GT(lines, 8) << "the key was drawn";
+}
+
+TEST_F(TextFit, SpeciesLabelsStayClearOfTheFrame) {
+  // Acetic acid's log plot: A- ends at the right edge, its minus last.
+  chooseType(2);
+  WindowKa::instance()->BevelButtonExample1->click();
+  const auto ops = paintMain();
+  const double right = xw(1);
+  int labels = 0;
+  for (const auto& op : ops) {
+    if (op.kind != platform::DrawKind::Text || op.x1 < xw(0) || op.x1 > right || op.y1 < yh(0) || op.y1 > yh(1))
+      continue;
+    ++labels;
+    EXPECT_LE(op.x1 + drawnWidth(op), right - 2) << op.text.toStdString();
+  }
+  EXPECT_GE(labels, 2);
+}
+
+}  // namespace
