@@ -106,8 +106,10 @@ void WindowE::createControls() {
       f->setProperty("index", r);
       return f;
     };
+    // 12 pixels wide, 2 more than the design's: a "+" of the toolkit's
+    // font needs 11, and the next field starts 13 or more to the right.
     auto plus = [this, y](int number, int x) {
-      return label(this, QStringLiteral("StaticText") + QString::number(number), QStringLiteral("+"), x, y, 10, 20);
+      return label(this, QStringLiteral("StaticText") + QString::number(number), QStringLiteral("+"), x, y, 12, 20);
     };
     oxidised_[i] = rowEdit("EditField9", 5, 25);
     plusBeforeElectrons[k] = plus(29 + r, 89);

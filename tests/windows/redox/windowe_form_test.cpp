@@ -53,7 +53,7 @@ TEST_F(WindowEForm, CreatedControlsAndDefaults) {
       {w->EditField9(1), {5, 69, 25, 22}},       {w->EditField2(6), {102, 244, 25, 22}},
       {w->EditField3(7), {166, 278, 25, 22}},    {w->EditField4(8), {431, 312, 60, 22}},
       {w->EditField10(2), {231, 104, 25, 22}},   {w->EditField8(5), {326, 209, 25, 22}},
-      {w->plusBeforeWater[7], {311, 312, 10, 20}}, {w->potentialCaption[6], {400, 278, 30, 20}},
+      {w->plusBeforeWater[7], {311, 312, 12, 20}}, {w->potentialCaption[6], {400, 278, 30, 20}},
       {w->EditField5, {281, 345, 60, 22}},       {w->EditField7, {281, 407, 60, 22}},
       {w->Label7, {245, 430, 107, 21}},          {w->GroupBox1, {3, 402, 190, 46}},
       {w->GroupBox2, {354, 414, 141, 31}},       {w->BevelButtonExample3, {86, 451, 80, 20}},
@@ -355,6 +355,26 @@ TEST_F(WindowEForm, HelpKeepAndShowTable) {
   w->PushButton6->click();
   EXPECT_EQ(EEtext(1, 2, 1), "Ag+");
   EXPECT_EQ(nK(1), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowEForm, EveryLabelShowsItsWholeText) {
+  for (int type : {35, 37}) {
+    WindowE* w = open(type);
+    // The warning and the navigator with its longest caption.
+    w->Label7->show();
+    no = no2 = 20;
+    io = 1;
+    w->Refresh();
+    ASSERT_EQ(w->LabelOverlay->text(), "Overlay series 20 of 20");
+    for (const QLabel* label : w->findChildren<QLabel*>())
+      if (!label->objectName().isEmpty() && label->objectName() != "notANumberFrame")
+        testing_support::expectWholeText(label, w, label->objectName().toLatin1().constData());
+    closeAllDialogs();
+  }
 }
 
 }  // namespace
