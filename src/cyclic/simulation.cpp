@@ -1,6 +1,9 @@
 #include "cyclic/simulation.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -153,6 +156,18 @@ float surfaceFlux(float co, float cr, float kf, float kb, float x, float ke, flo
 // evaluated in double. The previous row is widened to double once, not three
 // times per point; a decay of 0 takes nothing away (x - 0 is x), so that
 // case skips the product. Both give the formula's results to the bit.
+// Wider vectors where the processor has them; the arithmetic is the same
+// (no fused multiply-add), so every build gives the same bits. The whole
+// sweep runs in the same instruction set as the interior step and the
+// library's exponential: mixing the two encodings costs more than the
+// arithmetic after a paint has used the wide registers.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+#define TARVO_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define TARVO_WIDE_VECTORS
+#endif
+
+TARVO_WIDE_VECTORS
 void stepInterior(const float* p, float* c, int M, double lambda, float k, double* widened) {
   for (int j = 0; j < M; ++j) widened[j] = p[j];
   if (k == 0) {
@@ -208,6 +223,7 @@ CyclicGrid cyclicGrid(int ires) {
   return g;
 }
 
+TARVO_WIDE_VECTORS
 void simulateCyclic(const CyclicInput& in, CyclicResult& r) {
   const Series s = readSeries(in);
   const CyclicGrid grid = cyclicGrid(in.ires);
@@ -377,6 +393,34 @@ CyclicResult simulateCyclic(const CyclicInput& in) {
   CyclicResult r;
   simulateCyclic(in, r);
   return r;
+}
+
+void simulateCyclicAll(const std::vector<CyclicInput>& inputs, std::vector<CyclicResult>& results) {
+  const size_t n = inputs.size();
+  if (results.size() < n) results.resize(n);
+  const size_t threads = std::min<size_t>(n, std::max(1u, std::thread::hardware_concurrency()));
+  if (threads <= 1) {
+    for (size_t i = 0; i < n; ++i) simulateCyclic(inputs[i], results[i]);
+    return;
+  }
+  std::atomic<size_t> next{0};
+  std::exception_ptr failure;
+  std::atomic<bool> failed{false};
+  auto work = [&] {
+    for (size_t i = next++; i < n; i = next++) {
+      try {
+        simulateCyclic(inputs[i], results[i]);
+      } catch (...) {
+        if (!failed.exchange(true)) failure = std::current_exception();
+      }
+    }
+  };
+  std::vector<std::thread> helpers;
+  helpers.reserve(threads - 1);
+  for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+  work();
+  for (std::thread& t : helpers) t.join();
+  if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace cyclic

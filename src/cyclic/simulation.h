@@ -18,6 +18,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 #include "state/checked_array.h"
 
@@ -99,5 +100,11 @@ struct CyclicResult {
 // array is written or zeroed by this call.
 void simulateCyclic(const CyclicInput& in, CyclicResult& out);
 CyclicResult simulateCyclic(const CyclicInput& in);
+
+// Simulates every input into the result of the same place (results grows to
+// the inputs' count and keeps its storage from call to call). The series
+// are independent, so they are shared out over the processor's cores; the
+// results are those of simulateCyclic, one series after the other.
+void simulateCyclicAll(const std::vector<CyclicInput>& inputs, std::vector<CyclicResult>& results);
 
 }  // namespace cyclic

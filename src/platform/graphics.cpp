@@ -274,6 +274,20 @@ void Graphics::fillOval(double x, double y, double w, double h) {
   }
 }
 
+void Graphics::drawOval(double x, double y, double w, double h) {
+  if (!finite({x, y, w, h}, DrawKind::OvalOutline, QString())) return;
+  if (std::fabs(x) > kFar || std::fabs(y) > kFar || std::fabs(w) > kFar || std::fabs(h) > kFar)
+    return;
+  record(makeOp(DrawKind::OvalOutline, x, y, w, h));
+  if (painter_ != nullptr) {
+    painter_->save();
+    applyPen();
+    painter_->setBrush(Qt::NoBrush);
+    painter_->drawEllipse(QRectF(x, y, w, h));
+    painter_->restore();
+  }
+}
+
 void Graphics::drawPicture(const QImage& picture, double x, double y, double w, double h,
                            double sx, double sy, double sw, double sh) {
   if (picture.isNull()) return;

@@ -30,7 +30,7 @@ struct TextShape {
   Color fillColor{0, 0, 0};
 };
 
-enum class DrawKind { Line, Text, Rect, Oval, Picture, Shape, NonFinite };
+enum class DrawKind { Line, Text, Rect, Oval, Picture, Shape, NonFinite, OvalOutline };
 
 struct DrawOp {
   DrawKind kind = DrawKind::Line;
@@ -82,6 +82,8 @@ class Graphics {
   double fontAscent() const;
   void fillRectangle(double x, double y, double w, double h);
   void fillOval(double x, double y, double w, double h);
+  // The outline of an ellipse in the pen's width and the drawing colour.
+  void drawOval(double x, double y, double w, double h);
   // Draws the source rectangle (in the image's logical pixels) of a picture
   // into the destination rectangle.
   void drawPicture(const QImage& picture, double x, double y, double w, double h, double sx,

@@ -100,8 +100,8 @@ void rangeScale(platform::Graphics& g, platform::TextShape& shape, const QString
   } else if (itype == 36 && ytitle.startsWith(QLatin1Char('i'), Qt::CaseInsensitive)) {
     n = currentIntervals(r);
     plainTitle = false;
-    shape.text = IUPAC == 0 ? QStringLiteral("Reduction Current, mA")
-                            : QStringLiteral("Oxidation Current, mA");
+    shape.text = IUPAC == 0 ? QStringLiteral("Reduction Current, µA")
+                            : QStringLiteral("Oxidation Current, µA");
     shape.x = x0 + g.fontAscent();
     g.drawObject(shape, 0, 0);
   }

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "keep/acidbase_records.h"
+#include "keep/cyclic_records.h"
 #include "keep/metalligand_records.h"
 #include "keep/options_records.h"
 #include "keep/pourbaix_records.h"
@@ -52,7 +53,8 @@ constexpr std::array<FamilyRow, 12> kFamilies = {{
     {Family::Pourbaix, "Pourbaix", {39}, WindowKind::P, kRedoxRenderer, HelpPage::Redox, &keep::pourbaixRecord,
      {39}, 7,
      /*overlay*/ {39}, /*overlayRepaint*/ {39}, kNone, kNone, kNoSolves},
-    {Family::Cyclic, "cyclic voltammetry", {36}, WindowKind::Cyclic, kRedoxRenderer, HelpPage::Redox, nullptr,
+    {Family::Cyclic, "cyclic voltammetry", {36}, WindowKind::Cyclic, kRedoxRenderer, HelpPage::Redox,
+     &keep::cyclicRecord,
      {36}, 6,
      /*overlay*/ {36}, /*overlayRepaint*/ {36}, kNone, kNone, kNoSolves},
     // Type 29 stands only while the activity calculator computes; 29 and 30

@@ -1,5 +1,6 @@
 #include "shell/resources.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <map>
 #include <memory>
@@ -17,14 +18,20 @@ QImage cached(QImage& slot, const char* file) {
 }
 }  // namespace
 
+namespace {
+std::unique_ptr<platform::Sound> g_beep;
+}  // namespace
+
 platform::Sound* beepMP3() {
-  static std::unique_ptr<platform::Sound> sound;
   static bool tried = false;
   if (!tried) {
     tried = true;
-    sound.reset(platform::Sound::load(QStringLiteral("beep.wav")));
+    g_beep.reset(platform::Sound::load(QStringLiteral("beep.wav")));
+    // The sound's player must go while the application still stands: a
+    // static destroyed after it crashes on the way out.
+    if (QCoreApplication::instance() != nullptr) qAddPostRoutine([] { g_beep.reset(); });
   }
-  return sound.get();
+  return g_beep.get();
 }
 
 QImage _x_tarvo64() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "chem/davies.h"
+#include "cyclic/windowcyclic.h"
+#include "cyclic/windowedata.h"
 #include "platform/system.h"
 #include "plot/output.h"
 #include "shell/commands.h"
@@ -44,6 +46,8 @@ void registerWindows() {
   windows::registerAccessor<WindowDavies>();
   windows::registerAccessor<WindowBaseSaturation>();
   windows::registerAccessor<WindowE>();
+  windows::registerAccessor<WindowCyclic>();
+  windows::registerAccessor<WindowEData>();
   plot::setMainWindowLink({Module1::screen, [] { Window1::instance()->Refresh(); }, definitionPicture});
   shell::commands::setOutputHandlers(Module1::saveplotpng, Module1::saveplotpdf, Module1::printer);
 }

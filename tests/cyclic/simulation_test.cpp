@@ -619,3 +619,26 @@ TEST(CyclicStorage, FastLoopsGiveTheFormulasResultsToTheBit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CyclicStorage, SeriesSharedOutOverTheCoresGiveWhatOneAfterAnotherGives) {
+  std::vector<CyclicInput> inputs;
+  for (int s = 0; s < 20; ++s) {
+    inputs.push_back(s % 3 == 0 ? twoCouples(s % 2 ? "0.7" : "-0.7", s % 2 ? "falling" : "rising", s % 5)
+                                : reversible(s % 5, {{9, s % 4 == 0 ? "1" : "0"}}));
+  }
+  inputs[7].text[7] = QStringLiteral("0");  // one invalid series among them
+  std::vector<CyclicResult> results(3);     // fewer results than inputs to begin with
+  cyclic::simulateCyclicAll(inputs, results);
+  ASSERT_EQ(results.size(), inputs.size());
+  for (size_t s = 0; s < inputs.size(); ++s) {
+    const CyclicResult one = simulateCyclic(inputs[s]);
+    ASSERT_EQ(results[s].N, one.N) << s;
+    EXPECT_EQ(results[s].fault, one.fault) << s;
+    for (int i = 0; i <= one.N; ++i) ASSERT_EQ(results[s].vi(i), one.vi(i)) << s << " " << i;
+    for (size_t k = 0; k < one.dcr2.size(); ++k) ASSERT_EQ(results[s].dcr2.data()[k], one.dcr2.data()[k]) << s;
+  }
+}
+
+}  // namespace

@@ -95,7 +95,7 @@ TEST_F(KeepFile, KeepingAgainReplacesTheRecord) {
 }
 
 TEST_F(KeepFile, KindWithoutARecordAsksNothingAndTouchesNoFile) {
-  for (int kind : {0, 20, 41, 60, -1, 36}) {
+  for (int kind : {0, 20, 41, 60, -1}) {
     Module1::itype = kind;
     Module1::textfile(kind);  // an unexpected save dialog would fail the test
   }

@@ -290,28 +290,28 @@ TEST_F(AxesYAxis, CurrentScaleIntervalsAndTitle) {
   } ranges[] = {{0.05f, 10, "0.05"}, {0.012f, 12, "0.012"}, {0.4f, 8, "0.4"}};
   for (const auto& [r, n, topLabel] : ranges) {
     SCOPED_TRACE(r);
-    drawFrame(QStringLiteral("i, mA"), 0, r);
+    drawFrame(QStringLiteral("i, µA"), 0, r);
     EXPECT_EQ(leftTicks().size(), static_cast<size_t>(n + 1));
     EXPECT_EQ(leftLabels().first(), QString::fromLatin1(topLabel));
     EXPECT_EQ(leftLabels().last(), QStringLiteral("0"));
   }
   // The range 0.012 in tenths of its intervals.
-  drawFrame(QStringLiteral("i, mA"), 0, 0.012f);
+  drawFrame(QStringLiteral("i, µA"), 0, 0.012f);
   EXPECT_EQ(leftLabels().at(1), QStringLiteral("0.011"));
 
   IUPAC = 1;
-  drawFrame(QStringLiteral("i, mA"), -0.05f, 0.05f);
+  drawFrame(QStringLiteral("i, µA"), -0.05f, 0.05f);
   ASSERT_EQ(shapes().size(), 1u);
-  EXPECT_EQ(shapes()[0].text, QStringLiteral("Oxidation Current, mA"));
+  EXPECT_EQ(shapes()[0].text, QStringLiteral("Oxidation Current, µA"));
   EXPECT_DOUBLE_EQ(shapes()[0].y2, -1.570795);
   EXPECT_EQ(shapes()[0].color, platform::RGB(1, 1, 1));
   IUPAC = 0;
-  drawFrame(QStringLiteral("i, mA"), -0.05f, 0.05f);
+  drawFrame(QStringLiteral("i, µA"), -0.05f, 0.05f);
   ASSERT_EQ(shapes().size(), 1u);
-  EXPECT_EQ(shapes()[0].text, QStringLiteral("Reduction Current, mA"));
+  EXPECT_EQ(shapes()[0].text, QStringLiteral("Reduction Current, µA"));
 
   // Below a microampere there are no intervals: the title alone.
-  drawFrame(QStringLiteral("i, mA"), 0, 1e-7f);
+  drawFrame(QStringLiteral("i, µA"), 0, 1e-7f);
   EXPECT_TRUE(leftTicks().empty());
   EXPECT_EQ(shapes().size(), 1u);
   EXPECT_EQ(nonFinite(ops()), 0);
@@ -403,7 +403,7 @@ TEST_F(AxesYAxis, ZeroAndBrokenRangesDrawNothingNonFinite) {
     float miny, maxy;
   } cases[] = {{3, "pH", 0, 0},          {2, "Log C", 0, 0},   {3, "pH", 0, nan},
                {2, "Log C", 0, inf},     {3, "pH", 0, -4},     {33, "Volts", 1, 1},
-               {35, "nE", 2, 2},         {36, "i, mA", 0, 0},  {36, "i, mA", 0, inf},
+               {35, "nE", 2, 2},         {36, "i, µA", 0, 0},  {36, "i, µA", 0, inf},
                {39, "Volts", nan, nan},  {1, "a", 0, 0},       {21, "Fraction", 0, 0},
                {35, "nE", -1e30f, 1e30f}};
   for (const auto& c : cases) {

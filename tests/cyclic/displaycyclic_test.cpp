@@ -1,0 +1,389 @@
+// The voltammetry plots through the recording drawing context: ranges,
+// conventions, overlays, profiles, the inset, and what a paint leaves for
+// the slider, its label, the species captions and the data window.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QSlider>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "cyclic/displaycyclic.h"
+#include "cyclic/simulation.h"
+#include "cyclic/windowcyclic.h"
+#include "cyclic/windowedata.h"
+#include "platform/graphics.h"
+#include "platform/numtext.h"
+#include "plot/frame.h"
+#include "plot/metrics.h"
+#include "plot/output.h"
+#include "shell/window1.h"
+#include "state/module1.h"
+#include "support/fixture.h"
+
+using namespace Module1;
+using platform::DrawKind;
+using platform::DrawOp;
+
+namespace {
+
+constexpr platform::Color kInk = platform::RGB(1, 1, 1);
+
+// Example 1: two one-electron couples, 0.337 V and -0.255 V, swept from
+// -0.7 V up to 1 V, down to -1 V and back at 0.1 V/s.
+const char* const kExample[17] = {"",  ".337", "1",   "-.255", "1", "0.01", "0.0314", "0.00001", "1",
+                                  "0", "1",    "0",   "0.1",   "-0.7", "1", "-1",    "rising"};
+// One reversible couple at 0 V, from 0.5 V down to -0.5 V and back.
+const char* const kReversible[17] = {"",  "0", "1",   "",    "",    "0.01", "0.0314", "0.00001", "1",
+                                     "0", "1", "0",   "0.1", "0.5", "0.5",  "-0.5",   "falling"};
+
+void setSeries(int s, const char* const (&texts)[17]) {
+  for (int k = 0; k <= 16; ++k) Module1::cyclic(k, s) = QString::fromUtf8(texts[k]);
+}
+
+class CyclicPlot : public testing_support::TarvoTest {
+ protected:
+  void SetUp() override {
+    TarvoTest::SetUp();
+    plot::setCanvasMetrics(1000, 750);
+    itype = 36;
+    setSeries(1, kExample);
+  }
+  static std::vector<DrawOp> draw() {
+    platform::Graphics g(canvaswidth, canvasheight);
+    g.startRecording();
+    displaycyclic(g);
+    return g.ops();
+  }
+  static std::vector<DrawOp> curve(const std::vector<DrawOp>& ops, platform::Color c, double minPen) {
+    std::vector<DrawOp> out;
+    for (const DrawOp& o : ops)
+      if (o.kind == DrawKind::Line && o.color == c && o.pen >= minPen) out.push_back(o);
+    return out;
+  }
+  static int count(const std::vector<DrawOp>& ops, DrawKind kind) {
+    return static_cast<int>(std::count_if(ops.begin(), ops.end(), [kind](const DrawOp& o) { return o.kind == kind; }));
+  }
+  static bool hasText(const std::vector<DrawOp>& ops, const QString& text) {
+    return std::any_of(ops.begin(), ops.end(), [&](const DrawOp& o) { return o.text == text; });
+  }
+  static void expectFinite(const std::vector<DrawOp>& ops, const char* what) {
+    EXPECT_EQ(count(ops, DrawKind::NonFinite), 0) << what;
+  }
+};
+
+// ---------------------------------------------------------------- i(V)
+
+TEST_F(CyclicPlot, CurrentRangeRoundsOutwardAtItsOwnDecade) {
+  struct Case {
+    float value;
+    bool up;
+    float expected;
+  } cases[] = {
+      {83.2f, true, 90},   {12.3f, true, 20},   {10001, true, 20000}, {0.25f, true, 0.3f},
+      {0.037f, true, 0.04f}, {-0.37f, false, -0.4f}, {0.1f, true, 0.2f}, {1.0f, true, 1.0f},
+      {9e-8f, true, 9e-8f}, {-5e-8f, false, -5e-8f}, {1e-7f, true, 2e-7f}, {-83.2f, false, -90}, {-83.2f, true, -80},
+  };
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(cyclic::roundCurrent(c.value, c.up), c.expected) << c.value;
+}
+
+TEST_F(CyclicPlot, VoltammogramRangesTitlesAndConventions) {
+  for (int iupac : {1, 0}) {
+    IUPAC = iupac;
+    const auto ops = draw();
+    expectFinite(ops, "i(V)");
+    EXPECT_FLOAT_EQ(minx, -1);
+    EXPECT_FLOAT_EQ(maxx, 1);
+    const cyclic::CyclicResult r = cyclic::simulateCyclic(cyclic::CyclicInput{[] {
+      std::array<QString, 17> t;
+      for (int k = 0; k <= 16; ++k) t[static_cast<size_t>(k)] = QString::fromUtf8(kExample[k]);
+      return t;
+    }(), 1});
+    const float hi = *std::max_element(r.vi.data(), r.vi.data() + r.N + 1);
+    const float lo = *std::min_element(r.vi.data(), r.vi.data() + r.N + 1);
+    EXPECT_FLOAT_EQ(maxy, cyclic::roundCurrent(hi, true));
+    EXPECT_FLOAT_EQ(miny, cyclic::roundCurrent(lo, false));
+    EXPECT_GT(maxy, 0);
+    EXPECT_LT(miny, 0);
+    // The frame's current title is in microamperes, by the convention.
+    bool titled = false;
+    for (const DrawOp& o : ops)
+      if (o.kind == DrawKind::Shape)
+        titled = titled || o.text == (iupac ? QStringLiteral("Oxidation Current, µA")
+                                            : QStringLiteral("Reduction Current, µA"));
+    EXPECT_TRUE(titled) << iupac;
+    // The curve: N - 1 segments and the start mark, in the near-black ink
+    // with the wide pen.
+    const auto lines = curve(ops, kInk, linethickness * pf + 1);
+    ASSERT_EQ(lines.size(), 1u + 399u) << iupac;
+    // Step 1 on the canvas: potential to the right with IUPAC axes (and the
+    // oxidation current up), to the left without (reduction current up).
+    const float u = (r.vv(1) - minx) / (maxx - minx);
+    const float v = (maxy - r.vi(1)) / (maxy - miny);
+    EXPECT_NEAR(lines[1].x1, xw(iupac ? u : 1 - u), 0.01) << iupac;
+    EXPECT_NEAR(lines[1].y1, yh(iupac ? 1 - v : v), 0.01) << iupac;
+  }
+}
+
+TEST_F(CyclicPlot, OverlaysTakePaletteColoursModuloSixteenAndSeriesOnesScale) {
+  no = 20;
+  for (int s = 2; s <= 20; ++s) setSeries(s, kReversible);
+  const auto ops = draw();
+  expectFinite(ops, "20 series");
+  // The potential axis spans every series' window.
+  EXPECT_FLOAT_EQ(minx, -1);
+  EXPECT_FLOAT_EQ(maxx, 1);
+  for (int s = 2; s <= 20; ++s) {
+    const platform::Color c = kolor(s % 16);
+    EXPECT_GE(curve(ops, c, linethickness * pf + 1).size(), 400u) << "series " << s;
+  }
+  // Series 16..20 share the colours of 0..4 with other series; every series
+  // is drawn, none in an undefined colour.
+  EXPECT_EQ(curve(ops, kInk, linethickness * pf + 1).size() % 400, 0u);
+}
+
+TEST_F(CyclicPlot, AnUnsteppedFirstSeriesDrawsNoCurveAndScalesToTen) {
+  Module1::cyclic(13, 1) = QStringLiteral("3");  // initial far outside the window
+  const auto ops = draw();
+  EXPECT_FLOAT_EQ(maxy, 10);
+  EXPECT_FLOAT_EQ(miny, -10);
+  EXPECT_TRUE(curve(ops, kInk, linethickness * pf + 1).empty());
+  iscale = 1;
+  draw();
+  EXPECT_FLOAT_EQ(maxy, 7.5f);
+  EXPECT_FLOAT_EQ(miny, -7.5f);
+  EXPECT_TRUE(takeMessages().isEmpty()) << "not stepping is not an error";
+}
+
+TEST_F(CyclicPlot, AnInvalidSeriesIsReportedOnceAndTheOthersDraw) {
+  no = 2;
+  setSeries(2, kReversible);
+  Module1::cyclic(7, 1) = QStringLiteral("-1e-5");  // D <= 0
+  auto ops = draw();
+  pump();
+  EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("Error in cyclic ")});
+  expectFinite(ops, "invalid series 1");
+  EXPECT_TRUE(curve(ops, kInk, linethickness * pf + 1).empty());
+  EXPECT_GE(curve(ops, kolor(2), linethickness * pf + 1).size(), 400u);
+  // Repaints with the same inputs (resize, expose, slider) say nothing more.
+  draw();
+  draw();
+  pump();
+  EXPECT_TRUE(takeMessages().isEmpty());
+  // Corrected and broken again: reported again.
+  Module1::cyclic(7, 1) = QStringLiteral("0.00001");
+  draw();
+  Module1::cyclic(14, 1) = QStringLiteral("-2");  // upper below lower while v > 0
+  ops = draw();
+  pump();
+  EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("Error in cyclic ")});
+  expectFinite(ops, "upper below lower");
+}
+
+TEST_F(CyclicPlot, HostileInputsDrawNothingUndefined) {
+  const char* hostile[][2] = {{"5", ""},   {"7", "0"},   {"14", "1"}, {"15", "1"},  {"12", "0"},
+                              {"12", "-1"}, {"2", "20"}, {"8", "1e30"}, {"5", "1e38"}, {"13", ""}};
+  for (int kind = 0; kind <= 2; ++kind)
+    for (const auto& h : hostile) {
+      setSeries(1, kExample);
+      icyclic = kind;
+      Module1::cyclic(QString::fromLatin1(h[0]).toInt(), 1) = QString::fromLatin1(h[1]);
+      const auto ops = draw();
+      expectFinite(ops, h[0]);
+      EXPECT_TRUE(std::isfinite(minx) && std::isfinite(maxx) && std::isfinite(miny) && std::isfinite(maxy))
+          << kind << " " << h[0];
+      pump();
+      takeMessages();
+    }
+}
+
+TEST_F(CyclicPlot, EqualLimitsDrawTheFrameWithoutACurve) {
+  Module1::cyclic(14, 1) = QStringLiteral("0.5");
+  Module1::cyclic(15, 1) = QStringLiteral("0.5");
+  Module1::cyclic(13, 1) = QStringLiteral("0.5");
+  const auto ops = draw();
+  EXPECT_FLOAT_EQ(minx, -1.5f);
+  EXPECT_FLOAT_EQ(maxx, 1.5f);
+  EXPECT_TRUE(curve(ops, kInk, linethickness * pf + 1).empty());
+  EXPECT_GT(count(ops, DrawKind::Line), 0);
+}
+
+// ---------------------------------------------------------------- V(t)
+
+TEST_F(CyclicPlot, PotentialTimeSpansTheLongestSweep) {
+  icyclic = 1;
+  no = 2;
+  setSeries(2, kReversible);
+  Module1::cyclic(12, 2) = QStringLiteral("0.01");  // 200 s
+  const auto ops = draw();
+  expectFinite(ops, "V(t)");
+  // Series 1's potentials set the scale: -1 .. 1.
+  EXPECT_FLOAT_EQ(miny, -1);
+  EXPECT_FLOAT_EQ(maxy, 1);
+  // Series 1 lasts 40 s of the 200 s span: its last point at a fifth of the box.
+  const auto first = curve(ops, kInk, linethickness * pf);
+  ASSERT_EQ(first.size(), 400u);
+  EXPECT_NEAR(first.back().x2, xw(0.2f), 0.01);
+  const auto second = curve(ops, kolor(2), linethickness * pf);
+  ASSERT_EQ(second.size(), 400u);
+  EXPECT_NEAR(second.back().x2, xw(1.0f), 0.01);
+}
+
+TEST_F(CyclicPlot, PotentialTimeOfAConstantPotentialHasAUnitRange) {
+  icyclic = 1;
+  Module1::cyclic(14, 1) = QStringLiteral("0.2");
+  Module1::cyclic(15, 1) = QStringLiteral("0.2");
+  Module1::cyclic(13, 1) = QStringLiteral("0.2");
+  const auto ops = draw();
+  expectFinite(ops, "frozen");
+  EXPECT_FLOAT_EQ(maxy - miny, 1.0f);
+}
+
+// ---------------------------------------------------------------- C(x)
+
+class CyclicProfiles : public CyclicPlot {
+ protected:
+  void SetUp() override {
+    CyclicPlot::SetUp();
+    icyclic = 2;
+  }
+  static std::vector<DrawOp> profileLines(const std::vector<DrawOp>& ops) {
+    std::vector<DrawOp> out;
+    for (const DrawOp& o : ops)
+      if (o.kind == DrawKind::Line && o.color.r + o.color.g + o.color.b >= 128 && !(o.color == kInk)) out.push_back(o);
+    return out;
+  }
+};
+
+TEST_F(CyclicProfiles, OneProfilePerTenStepsBrighteningWithTime) {
+  IUPAC = 0;
+  icxbutton = 2;  // Red2 with IUPAC off: the bulk species of example 1 (state 3)
+  const auto ops = draw();
+  expectFinite(ops, "C(x)");
+  const auto lines = profileLines(ops);
+  // 41 profiles of 39 segments, in green from level 128 to 255.
+  ASSERT_EQ(lines.size(), 41u * 39u);
+  EXPECT_EQ(lines.front().color, platform::RGB(0, 128, 0));
+  EXPECT_EQ(lines.back().color, platform::RGB(0, 255, 0));
+  // Bulk Red2 at 10 mmol/L: the top of the box; maxy is the inset's range now.
+  EXPECT_NEAR(lines.front().y2, yh(0.0f), 0.01);
+  // The inset spans the profile depth and the sweep window.
+  EXPECT_FLOAT_EQ(minx, -1);
+  EXPECT_FLOAT_EQ(maxx, 1);
+  EXPECT_EQ(count(ops, DrawKind::OvalOutline), 1) << "the chosen time on the inset";
+}
+
+TEST_F(CyclicProfiles, OffsetModeDrawsThreeSpeciesInTheirHues) {
+  icxbutton = 3;
+  const auto ops = draw();
+  const auto lines = profileLines(ops);
+  ASSERT_EQ(lines.size(), 3u * 41u * 39u);
+  EXPECT_TRUE(hasText(ops, QStringLiteral("Distance from electrode")));
+  EXPECT_TRUE(hasText(ops, QStringLiteral("10"))) << "the top tick reads the bulk concentration";
+  int blue = 0, red = 0, green = 0;
+  for (const DrawOp& o : lines) {
+    blue += o.color.b > 0;
+    red += o.color.r > 0;
+    green += o.color.g > 0;
+  }
+  EXPECT_EQ(blue, 41 * 39);
+  EXPECT_EQ(red, 41 * 39);
+  EXPECT_EQ(green, 41 * 39);
+}
+
+TEST_F(CyclicProfiles, TheSlidersStepIsDrawnThickAndLabelledAfterTheScreenPaint) {
+  Window1* main = Window1::instance();
+  main->setWidth(1000);
+  main->setHeight(750);
+  main->Slider1()->setRange(0, 400);
+  main->Slider1()->setValue(13);  // between profiles: the nearest is step 10
+  windowCyclicisopen = false;
+  const auto ops = draw();
+  const auto lines = profileLines(ops);
+  const double thin = lines.front().pen;
+  int thick = 0;
+  for (const DrawOp& o : lines) thick += o.pen > thin;
+  EXPECT_EQ(thick, 39) << "one profile drawn thick";
+  EXPECT_EQ(lines[39].pen, thin + 2 * pf) << "the second profile (step 10)";
+  // Nothing changed during the paint; the event loop applies it.
+  const cyclic::ScreenState* pending = cyclic::pendingScreenState();
+  ASSERT_NE(pending, nullptr);
+  EXPECT_TRUE(pending->slider);
+  pump();
+  QSlider* slider = main->Slider1();
+  EXPECT_EQ(slider->maximum(), 400);
+  EXPECT_EQ(slider->pageStep(), 10);
+  EXPECT_EQ(slider->value(), 13);
+  EXPECT_EQ(slider->x(), static_cast<int>(0.65 * main->Width()));
+  EXPECT_EQ(slider->width(), static_cast<int>(0.25 * main->Width()));
+  // 13 of 400 steps of 40 s: 1.3 s, shown as 1; the potential of step 10.
+  const cyclic::CyclicResult r = cyclic::simulateCyclic([] {
+    cyclic::CyclicInput in;
+    for (int k = 0; k <= 16; ++k) in.text[static_cast<size_t>(k)] = QString::fromUtf8(kExample[k]);
+    return in;
+  }());
+  EXPECT_EQ(main->Label1()->text(),
+            QStringLiteral("1 seconds, ") + platform::Str(r.vv(10)) + QStringLiteral(" volts"));
+  EXPECT_EQ(main->Label1()->y(), slider->y() + slider->height());
+}
+
+TEST_F(CyclicProfiles, AnExportLeavesTheSliderAndLabelAlone) {
+  Window1* main = Window1::instance();
+  main->Slider1()->setGeometry(1, 2, 3, 23);
+  main->Label1()->setText(QStringLiteral("untouched"));
+  pf = 2;
+  draw();
+  pf = 1;
+  EXPECT_EQ(cyclic::pendingScreenState(), nullptr);
+  pump();
+  EXPECT_EQ(main->Slider1()->x(), 1);
+  EXPECT_EQ(main->Label1()->text(), QStringLiteral("untouched"));
+}
+
+TEST_F(CyclicProfiles, CaptionsFollowTheStartingStateAndConvention) {
+  struct Case {
+    int state;
+    bool iupac;
+    const char* captions[3];
+  } cases[] = {
+      {0, false, {"Initial", "Reduced", "Twice reduced"}},
+      {0, true, {"Twice reduced", "Reduced", "Initial"}},
+      {2, false, {"Oxidized", "Initial", "Reduced"}},
+      {3, false, {"Twice oxidized", "Oxidized", "Initial"}},
+      {3, true, {"Initial", "Oxidized", "Twice oxidized"}},
+  };
+  for (const Case& c : cases) {
+    const auto got = cyclic::speciesCaptions(c.state, c.iupac);
+    for (size_t k = 0; k < 3; ++k) EXPECT_EQ(got[k], QString::fromLatin1(c.captions[k])) << c.state;
+  }
+  EXPECT_TRUE(cyclic::speciesCaptions(4, false)[0].isEmpty());
+  // Through the window: example 1 (state 3) with IUPAC axes.
+  WindowCyclic* w = WindowCyclic::instance();
+  w->RadioButton2[2]->click();
+  draw();
+  EXPECT_EQ(w->RadioButton3[2]->text(), QStringLiteral("Twice reduced")) << "no widget changes in a paint";
+  pump();
+  EXPECT_EQ(w->RadioButton3[0]->text(), QStringLiteral("Initial"));
+  EXPECT_EQ(w->RadioButton3[2]->text(), QStringLiteral("Twice oxidized"));
+}
+
+TEST_F(CyclicProfiles, NoBulkConcentrationOrDepthStillDrawsAFrame) {
+  for (const auto& [k, text] : {std::pair{5, "0"}, std::pair{7, "0"}, std::pair{14, "-1"}}) {
+    setSeries(1, kExample);
+    Module1::cyclic(k, 1) = QString::fromLatin1(text);
+    for (int button : {0, 3}) {
+      icxbutton = button;
+      const auto ops = draw();
+      expectFinite(ops, text);
+      EXPECT_TRUE(std::isfinite(maxy) && std::isfinite(miny)) << k;
+    }
+  }
+  pump();
+  takeMessages();
+}
+
+}  // namespace
