@@ -3,12 +3,11 @@
 // well inside a 60 Hz frame.
 #include <benchmark/benchmark.h>
 
-#include <QPainter>
 #include <cmath>
 
 #include "platform/graphics.h"
+#include "renderer.h"
 #include "plot/display10.h"
-#include "plot/metrics.h"
 #include "state/module1.h"
 
 namespace {
@@ -35,18 +34,7 @@ void twentyMetalSeries() {
 
 void BM_MetalLigandRenderer(benchmark::State& state) {
   twentyMetalSeries();
-  Module1::itype = static_cast<int>(state.range(0));
-  Module1::imL = static_cast<int>(state.range(1));
-  platform::Picture picture(1400, 1050);
-  // As on the screen canvas: curves without antialiasing.
-  picture.graphics().painter()->setRenderHint(QPainter::Antialiasing, false);
-  plot::setCanvasMetrics(1400, 1050);
-  for (auto _ : state) {
-    Module1::no = 20;  // the stacked type leaves 15
-    picture.graphics().setDrawingColor(platform::RGB(255, 255, 255));
-    picture.graphics().fillRectangle(0, 0, 1400, 1050);
-    Module1::display10(picture.graphics());
-  }
+  bench::drawTwentySeries(state, [](platform::Graphics& g) { Module1::display10(g); });
 }
 // Second argument: 1 puts the titrations on a volume axis.
 BENCHMARK(BM_MetalLigandRenderer)

@@ -19,6 +19,10 @@ int cpos(const QString& s, const QString& set, int start) {
   return 0;
 }
 
+QString formulaStem(const QString& formula) {
+  return formula.left(cpos(formula + QStringLiteral(" "), QStringLiteral("+- "), 1) - 1);
+}
+
 int formulacharge(const QString& s) {
   const int r = cpos(s, QStringLiteral("+-"), 1);
   if (r == 0) return 0;

@@ -10,6 +10,11 @@ namespace Module1 {
 // found at all decides. 0 when none occurs.
 int cpos(const QString& s, const QString& set, int start);
 
+// A formula up to its charge sign: cut before its first "+", else its first
+// "-", else its first blank ("SO4-2" -> "SO4", "A-B+2" -> "A-B", "Cl" ->
+// "Cl"); empty for an empty formula or one that begins with its sign.
+QString formulaStem(const QString& formula);
+
 // Ionic charge of a formula: "SO4-2" gives -2, "H+" 1, "Fe+3" 3, no sign 0.
 int formulacharge(const QString& s);
 

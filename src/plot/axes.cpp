@@ -48,14 +48,6 @@ int tickStep(int n) {
   return step;
 }
 
-// The master ion's formula up to its charge sign ("Ag+" -> "Ag", "SO4-2" ->
-// "SO4"), the same stem the master-ion plots put in their "p" title; "X"
-// when nothing is left.
-QString masterStem(const QString& ion) {
-  const QString stem = ion.left(cpos(ion + QStringLiteral(" "), QStringLiteral("+- "), 1) - 1);
-  return stem.isEmpty() ? QStringLiteral("X") : stem;
-}
-
 // With activity corrections in any drawn series the x axis reads -log of the
 // activity instead of a p value.
 QString activityTitle(const QString& xtitle) {
@@ -74,6 +66,11 @@ QString activityTitle(const QString& xtitle) {
 }
 
 }  // namespace
+
+QString masterStem(const QString& ion) {
+  const QString stem = formulaStem(ion);
+  return stem.isEmpty() ? QStringLiteral("X") : stem;
+}
 
 void axes(platform::Graphics& g, const QString& xtitle, const QString& ytitle, float xFrom,
           float xTo, float yFrom, float yTo, const QString& y2title) {

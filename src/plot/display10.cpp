@@ -294,14 +294,10 @@ void titration(Graphics& g, int t) {
 }  // namespace
 
 void display10(Graphics& g) {
-  if (track) platform::trace(QStringLiteral("Tracking on: Module1.display10"));
-  g.setPenSize(linethickness * pf);
-  g.setFontSize(textfontsize);
+  plot::startRenderer(g, "Module1.display10");
   const int t = stepsPerUnit();
   maxy = 0;
   minx = 0;
-  w0 = canvaswidth;
-  h0 = canvasheight;
   plot::ScopeExit resetBorder{[] { ibord = 3; }};
   davies(no);
 

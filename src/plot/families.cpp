@@ -4,6 +4,7 @@
 
 #include "keep/acidbase_records.h"
 #include "keep/cyclic_records.h"
+#include "keep/masterion_records.h"
 #include "keep/metalligand_records.h"
 #include "keep/options_records.h"
 #include "keep/pourbaix_records.h"
@@ -38,11 +39,11 @@ constexpr std::array<FamilyRow, 12> kFamilies = {{
     {Family::Tables, "species table and buffer", kNone, std::nullopt, nullptr, HelpPage::None, nullptr,
      kNone, -1, kNone, kNone, kNone, kNone, kNoSolves},
     {Family::MasterIon, "master ion", {21, 22, 25, 26, 27, 28}, WindowKind::K, kMasterIonRenderer,
-     HelpPage::Closes, nullptr, {21, 22, 25, 26, 27, 28}, 2,
+     HelpPage::Closes, &keep::masterIonRecord, {21, 22, 25, 26, 27, 28}, 2,
      /*overlay*/ {21, 22, 26}, /*overlayRepaint*/ {21, 22, 26},
      /*sharesActivity*/ {25, 26}, /*indicator*/ kNone, {{{25, 26}, {27, 28}}}},
     {Family::Precipitation, "precipitation", {23, 24}, WindowKind::Ks, kMasterIonRenderer,
-     HelpPage::Solubility, nullptr, {23, 24}, 4,
+     HelpPage::Solubility, &keep::precipitationRecord, {23, 24}, 4,
      /*overlay*/ {23}, /*overlayRepaint*/ {23}, kNone, /*indicator*/ {23, 24}, kNoSolves},
     {Family::Redox, "redox", {31, 32, 35, 37, 38}, WindowKind::E, kRedoxRenderer, HelpPage::Redox, nullptr,
      {31, 32, 35, 37, 38}, 3,

@@ -41,6 +41,11 @@ void axes4(platform::Graphics& g, const QString& title, const QString& maxlabel,
 // the canvas white.
 void indicator(platform::Graphics& g);
 
+// The master ion's formula up to its charge sign ("Ag+" -> "Ag", "SO4-2" ->
+// "SO4"), as the master-ion plots put it in their "p" title; "X" when
+// nothing is left.
+QString masterStem(const QString& ion);
+
 // Chemical-formula text: digits and signs before the charge lowered, the
 // charge raised, by a quarter text height. Left end at x, baseline at y.
 void subscript(platform::Graphics& g, const QString& text, float x, float y);

@@ -2,9 +2,19 @@
 
 #include "platform/graphics.h"
 #include "platform/numtext.h"
+#include "platform/system.h"
 #include "state/module1.h"
 
 namespace plot {
+
+void startRenderer(platform::Graphics& g, const char* name) {
+  using namespace Module1;
+  if (track) platform::trace(QStringLiteral("Tracking on: ") + QLatin1String(name));
+  g.setPenSize(linethickness * pf);
+  g.setFontSize(textfontsize);
+  w0 = canvaswidth;
+  h0 = canvasheight;
+}
 
 SpeciesCurves speciesCurves() {
   SpeciesCurves curves;

@@ -51,6 +51,11 @@ class PowerSteps {
   }
 };
 
+// What every curve renderer does first: the trace line naming it when
+// tracking is on, the plot's pen and font, and the canvas size the drawing
+// starts from (w0, h0).
+void startRenderer(platform::Graphics& g, const char* name);
+
 // Restores the given globals when a drawing ends, however it ends.
 template <typename F>
 struct ScopeExit {

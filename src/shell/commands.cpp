@@ -172,6 +172,10 @@ void overlay() {
     Module1::iDavies(n) = Module1::iDavies(Module1::no2);
     Module1::ionicstrength(n) = Module1::ionicstrength(Module1::no2);
   }
+  // The input window carries its K texts over into the new series: it reads
+  // them in the entry mode (log K or K) of the series they came from.
+  if (family != nullptr && (family->family == plot::Family::MasterIon || family->family == plot::Family::Precipitation))
+    Module1::Kslog(n) = Module1::Kslog(Module1::no2);
   Module1::no2 = n;
   Module1::io = 1;
   refreshInputWindow(true);

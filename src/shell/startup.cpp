@@ -14,6 +14,7 @@
 #include "state/module1.h"
 #include "windows/acidbase/windowka.h"
 #include "windows/metalligand/windowkf.h"
+#include "windows/precipitation/windowks.h"
 #include "windows/misc/windowcolor.h"
 #include "windows/misc/windowdownload.h"
 #include "windows/misc/windowintro.h"
@@ -37,6 +38,7 @@ void registerWindows() {
   windows::registerAccessor<WindowAlpha>();
   windows::registerAccessor<WindowBufferKf>();
   windows::registerAccessor<WindowKf>();
+  windows::registerAccessor<WindowKs>();
   windows::registerAccessor<WindowP>();
   windows::registerAccessor<WindowPreferences>();
   windows::registerAccessor<WindowColor>();

@@ -18,6 +18,7 @@
 #include "plot/output.h"
 #include "state/module1.h"
 #include "support/fixture.h"
+#include "curve_probe.h"
 #include "support/series.h"
 
 using namespace Module1;
@@ -217,22 +218,11 @@ class MetalLigandPlot : public testing_support::TarvoTest {
   static int count(const std::vector<DrawOp>& ops, DrawKind kind) {
     return static_cast<int>(std::count_if(ops.begin(), ops.end(), [kind](const DrawOp& o) { return o.kind == kind; }));
   }
-  // Curve lines (drawn with the full pen; the frame's pen is half of it).
   static std::vector<DrawOp> curveLines(const std::vector<DrawOp>& ops, platform::Color c) {
-    std::vector<DrawOp> out;
-    for (const DrawOp& o : ops)
-      if (o.kind == DrawKind::Line && o.color == c && o.pen > 0.75 * linethickness) out.push_back(o);
-    return out;
+    return curve_probe::curveLines(ops, c);
   }
-  // Does a curve line of colour c pass within tol pixels of (x, y)?
   static bool passes(const std::vector<DrawOp>& ops, platform::Color c, double x, double y, double tol = 1.0) {
-    for (const DrawOp& op : curveLines(ops, c)) {
-      const double dx = op.x2 - op.x1, dy = op.y2 - op.y1;
-      const double len2 = dx * dx + dy * dy;
-      const double t = len2 == 0 ? 0 : std::clamp(((x - op.x1) * dx + (y - op.y1) * dy) / len2, 0.0, 1.0);
-      if (std::hypot(op.x1 + t * dx - x, op.y1 + t * dy - y) < tol) return true;
-    }
-    return false;
+    return curve_probe::passes(ops, c, x, y, tol);
   }
   // Canvas point of a titration point (fraction axis).
   static double px(double phi) { return xw(static_cast<float>(phi / maxx)); }

@@ -180,14 +180,13 @@ TEST(FamilyTable, SolvePairsAndMenuFlags) {
 class UnbuiltFamilies : public testing_support::TarvoTest {};
 
 TEST_F(UnbuiltFamilies, TheirTypesDrawBlankAndOpenNothing) {
-  // Master ion, precipitation and redox titration have rows
-  // but no renderer, window or records yet: every place that reads the
-  // table must cope, not crash and not draw.
+  // Redox titration has rows but no renderer, window or records yet: every
+  // place that reads the table must cope, not crash and not draw.
   Window1* main = Window1::instance();
   main->setWidth(640);
   main->setHeight(480);
   Module1::screen();
-  for (int t : {20, 21, 23, 24, 26, 28, 29, 30, 33, 40}) {
+  for (int t : {20, 29, 30, 33, 40}) {
     Module1::itype = t;
     Module1::no = Module1::no2 = 1;
     platform::Graphics screen(Module1::canvaswidth, Module1::canvasheight);

@@ -12,6 +12,7 @@
 #include "state/module1.h"
 #include "windows/acidbase/windowka.h"
 #include "windows/metalligand/windowkf.h"
+#include "windows/precipitation/windowks.h"
 #include "windows/tables/windowalpha.h"
 #include "windows/tables/windowbufferkf.h"
 
@@ -23,6 +24,7 @@ void WindowTest::SetUp() {
   windows::registerAccessor<WindowKf>();
   windows::registerAccessor<WindowAlpha>();
   windows::registerAccessor<WindowBufferKf>();
+  windows::registerAccessor<WindowKs>();
   Window1* main = Window1::instance();
   main->setWidth(mainWidth_);
   main->setHeight(mainHeight_);
@@ -42,14 +44,6 @@ std::vector<platform::DrawOp> WindowTest::paintMain() {
   g.startRecording();
   Window1::instance()->paintPlot(g);
   return g.ops();
-}
-
-std::set<QString> WindowTest::shownControls(const QWidget* w) {
-  std::set<QString> out;
-  for (QWidget* c : w->findChildren<QWidget*>())
-    if (!c->objectName().isEmpty() && !c->objectName().startsWith("qt_") && c->isVisibleTo(w))
-      out.insert(c->objectName());
-  return out;
 }
 
 int WindowTest::count(const std::vector<platform::DrawOp>& ops, platform::DrawKind kind) {

@@ -26,7 +26,13 @@ class WindowTest : public TarvoTest {
   static void chooseType(int type);
   static bool visible(const QWidget* parent, const QWidget* control) { return control->isVisibleTo(parent); }
   // The names of a window's controls that are shown.
-  static std::set<QString> shownControls(const QWidget* w);
+  static std::set<QString> shownControls(const QWidget* w) {
+    std::set<QString> out;
+    for (QWidget* c : w->findChildren<QWidget*>())
+      if (!c->objectName().isEmpty() && !c->objectName().startsWith("qt_") && c->isVisibleTo(w))
+        out.insert(c->objectName());
+    return out;
+  }
 
   // Six constant texts at once (missing ones empty), in the window's
   // EditField2 array.
