@@ -13,6 +13,8 @@
 #include "shell/window1.h"
 #include "state/module1.h"
 #include "windows/acidbase/windowka.h"
+#include "windows/masterion/windowfraction.h"
+#include "windows/masterion/windowk.h"
 #include "windows/metalligand/windowkf.h"
 #include "windows/precipitation/windowks.h"
 #include "windows/misc/windowcolor.h"
@@ -48,6 +50,8 @@ void registerWindows() {
   windows::registerAccessor<WindowDavies>();
   windows::registerAccessor<WindowBaseSaturation>();
   windows::registerAccessor<WindowE>();
+  windows::registerAccessor<WindowK>();
+  windows::registerAccessor<WindowFraction>();
   windows::registerAccessor<WindowCyclic>();
   windows::registerAccessor<WindowEData>();
   plot::setMainWindowLink({Module1::screen, [] { Window1::instance()->Refresh(); }, definitionPicture});

@@ -76,6 +76,11 @@ inline Array1<QString> masterion;
 inline Array1<QString> constantspeciesname;
 inline Array1<float> constantspeciesvalue;
 inline Array2<QString> speciesname;
+// The constant of each master-ion row (row, series) as the window's store
+// derived it from the typed text, before any activity correction: the
+// activity pass starts from it, so that a correction is never applied on top
+// of an earlier one.
+inline Array2<float> Ksraw;
 inline int ititrant = 0;
 inline int ianalyte = 1;
 

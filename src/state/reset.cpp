@@ -76,6 +76,7 @@ void reset() {
   speciesname = Array2<QString>("speciesname", 10, S);
   speciesname(8, 1) = QStringLiteral("H+");
   speciesname(9, 1) = QStringLiteral("H2O");
+  Ksraw = Array2<float>("Ksraw", 9, S);
   ititrant = 0;
   ianalyte = 1;
 

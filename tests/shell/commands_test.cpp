@@ -78,7 +78,7 @@ TEST_F(Commands, SolveItemsPickTheirMemberByStoredStyle) {
       {"SolvepH", -1, 5},      {"SolvepH", 1, 6},          {"SolveAlpha", -1, 7},
       {"SolveAlpha", 1, 8},    {"SolveLigand", -1, 15},    {"SolveLigand", 1, 16},
       {"SolveDelta", -1, 17},  {"SolveDelta", 1, 18},      {"SolveMasterIon", -1, 25},
-      {"SolveSpecies", 0, 28}, {"SolveRho", -1, 37},       {"SolveRho", 1, 38},
+      {"SolveSpecies", 1, 28}, {"SolveRho", -1, 37},       {"SolveRho", 1, 38},
   };
   for (const Case& c : cases) {
     clearmenucheck(nullptr, false);

@@ -1,0 +1,257 @@
+// The species table: its controls, opening, layout step, paint, the live
+// fields and the computation of the value column.
+
+#include "windows/masterion/windowfraction.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "chem/davies.h"
+#include "chem/fractions.h"
+#include "chem/masterion.h"
+#include "chem/text.h"
+#include "keep/textfile.h"
+#include "platform/graphics.h"
+#include "platform/numtext.h"
+#include "platform/system.h"
+#include "plot/frame.h"
+#include "shell/window1.h"
+#include "state/module1.h"
+#include "windows/common/fieldcopy.h"
+#include "windows/common/formcontrols.h"
+#include "windows/common/numbers.h"
+#include "windows/masterion/windowk.h"
+
+using platform::Str;
+using platform::Val;
+
+namespace {
+
+bool masterType(int t) { return t == 27 || t == 28; }
+bool redoxType(int t) { return t == 37 || t == 38; }
+
+// The redox species window's field of that name, while the window is open.
+QLineEdit* redoxField(const char* name) {
+  if (!Module1::windowEisopen) return nullptr;
+  shell::Dialog* e = shell::Dialog::live(shell::DialogKind::E);
+  return e == nullptr ? nullptr : e->findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+// The last row of series s: 0..nK, never beyond the table's rows.
+int lastRow(int series, int bound) { return std::clamp(Module1::nK(series), 0, bound); }
+
+}  // namespace
+
+WindowFraction::WindowFraction() : Window(QStringLiteral("Species Concentrations")) { createControls(); }
+
+void WindowFraction::createControls() {
+  using windows::makeButton;
+  using windows::makeField;
+  using windows::makeLabel;
+  PushButton1 = makeButton(this, "PushButton1", QStringLiteral("Close"), 14, 405, 80, 20, true);
+  BevelButtonKeep = makeButton(this, "BevelButtonKeep", QStringLiteral("keep"), 194, 410, 50, 20, true);
+  StaticText1 = makeLabel(this, "StaticText1", QStringLiteral("Chosen pH"), 158, 13, 91, 20, false);
+  EditField1 = makeField(this, "EditField1", QString(), 156, 37, 80, 22, false);
+  StaticText8 = makeLabel(this, "StaticText8", QStringLiteral("Live Edit"), 112, 30, 36, 36, true);
+  StaticText8->setWordWrap(true);
+  StaticText8->setEnabled(false);
+  EditField3 = makeField(this, "EditField3", QString(), 14, 37, 80, 22, true);
+  StaticText3 = makeLabel(this, "StaticText3", QStringLiteral("Chosen pX"), 15, 13, 93, 20, true);
+  for (int i = 0; i < kRows; ++i) {
+    QLabel* l = makeLabel(this, "StaticText2", Str(i), 20, 76 + 30 * i, 75, 20, false);
+    l->setProperty("index", i);
+    StaticText2[static_cast<size_t>(i)] = l;
+  }
+  for (int i = kRows - 1; i >= 0; --i) {
+    QLineEdit* f = makeField(this, "EditField2", QString(), 100, 74 + 30 * i, 120, 22, true);
+    f->setProperty("index", i);
+    EditField2[static_cast<size_t>(i)] = f;
+  }
+  LabelExample = makeLabel(this, "LabelExample", QStringLiteral("See menu Definitions/fractions for details."), 0, 437,
+                           245, 12, true);
+  LabelExample->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  shell::setFontPixelSize(LabelExample, 10);
+  declareNumeric({EditField1, EditField3});
+
+  // Tab visits the two live fields, then the value column from row 0.
+  QWidget* previous = EditField1;
+  QWidget::setTabOrder(EditField3, EditField1);
+  for (QLineEdit* f : EditField2) {
+    QWidget::setTabOrder(previous, f);
+    previous = f;
+  }
+
+  connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Pressed(); });
+  connect(BevelButtonKeep, &QPushButton::clicked, this, [this] { BevelButtonKeep_Pressed(); });
+  connect(EditField1, &QLineEdit::textChanged, this, [this] { EditField1_TextChanged(); });
+  connect(EditField3, &QLineEdit::textChanged, this, [this] { EditField3_TextChanged(); });
+}
+
+// ---------------------------------------------------------------- opening
+
+void WindowFraction::opening() {
+  using namespace Module1;
+  if (track) platform::trace(QStringLiteral("Tracking on: WindowFraction.Opening"));
+  raiseButtons({PushButton1});
+  shell::Dialog* redox = windowEisopen ? shell::Dialog::live(shell::DialogKind::E) : nullptr;
+  if (WindowK* k = WindowK::ifOpen()) {
+    placeLeftOf(*k);
+    LabelExample->setText(QString());
+  } else if (redox != nullptr) {
+    placeLeftOf(*redox);
+    LabelExample->setText(QStringLiteral("See menu Definitions/Redox fractions for details."));
+  } else {
+    placeBesideMain();
+    LabelExample->setText(QString());
+  }
+  retrieve(no2);
+  process();
+}
+
+// ---------------------------------------------------------------- layout and paint
+
+void WindowFraction::Refresh() {
+  layoutTable();
+  InputWindow::Refresh();
+}
+
+void WindowFraction::layoutTable() {
+  using namespace Module1;
+  icursor = 1;
+  const int t = itype;
+  if (masterType(t)) {
+    const bool activity = iDavies(no2) == 1;
+    StaticText1->setText(QStringLiteral("Ionic strength"));
+    StaticText1->setVisible(activity);
+    EditField1->setVisible(activity);
+    StaticText3->setText(WindowK::chosenCaption(masterion(no2), activity));
+  } else if (redoxType(t)) {
+    StaticText1->show();
+    EditField1->show();
+    StaticText3->setText(QStringLiteral("Chosen E"));
+    setWindowTitle(QStringLiteral("Species Fractions"));
+  }
+}
+
+void WindowFraction::paintWindow(platform::Graphics& g) { paintForm(g); }
+
+void WindowFraction::paintForm(platform::Graphics& g) {
+  using namespace Module1;
+  const bool dark = platform::isDarkMode();
+  if (dark) g.setDrawingColor(platform::RGB(255, 255, 255));
+  if (track) platform::trace(QStringLiteral("Tracking on: WindowFraction.Paint"));
+  const int t = itype;
+  if (masterType(t)) {
+    const int y0 = static_cast<int>(std::trunc(g.textHeight() + 76));
+    const int last = lastRow(no, kRows - 2);
+    for (int i = 0; i <= last; ++i)
+      subscript(g, QStringLiteral("[") + Ktext(2, i, no) + QStringLiteral("]"), 10, static_cast<float>(y0 + 30 * i));
+    subscript(g, QStringLiteral("[") + masterion(no2) + QStringLiteral("]"), 10,
+              static_cast<float>(y0 + 30 * (last + 1)));
+  } else if (redoxType(t)) {
+    const int y0 = static_cast<int>(std::trunc(g.textHeight() + 77));
+    const int last = lastRow(no, std::min(kRows - 1, speciesname.upper(0)));
+    for (int i = 0; i <= last; ++i)
+      subscript(g, QStringLiteral("[") + speciesname(i, no) + QStringLiteral("]"), 15,
+                static_cast<float>(y0 + 30 * i));
+  }
+  if (dark) g.setDrawingColor(platform::RGB(1, 1, 1));
+}
+
+// ---------------------------------------------------------------- computation
+
+QString WindowFraction::concentrationText(float effectiveK, float n, double pX) {
+  if (effectiveK == 0) return QStringLiteral("0");
+  if (!(effectiveK > 0) || !std::isfinite(effectiveK)) return QString();
+  const float L = Module1::log10(effectiveK);
+  return windows::resultText(std::pow(10.0, static_cast<double>(L) - static_cast<double>(n) * pX));
+}
+
+void WindowFraction::processMasterIon() {
+  using namespace Module1;
+  if (cursor_pos.isEmpty()) return;
+  const double pX = Val(cursor_pos);
+  const int last = lastRow(no, kRows - 2);
+  for (int k = 0; k <= last; ++k) {
+    // A row without a K is no species: its value stays empty.
+    if (!chem::masterIonRowInUse(k, no)) continue;
+    EditField2[static_cast<size_t>(k)]->setText(
+        concentrationText(chem::masterIonEffectiveK(k, no), Ks(2, k, no), pX));
+  }
+  EditField2[static_cast<size_t>(last + 1)]->setText(windows::resultText(std::pow(10.0, -pX)));
+}
+
+void WindowFraction::processRedox() {
+  using namespace Module1;
+  if (cursor_pos.isEmpty()) return;
+  for (int i = 0; i <= std::min(7, p.upper()); ++i) p(i) = 0;
+  rhoE(windows::toSingle(Val(cursor_pos)), no);
+  const QString lowest = speciesname(0, no);
+  if (lowest.indexOf(QStringLiteral("(s)"), 1, Qt::CaseInsensitive) >= 1) EditField2[0]->setText(QStringLiteral("solid"));
+  const int solid = std::clamp(iMs(no), 0, 1);
+  const int count = std::min(nK(no) - solid, std::min(p.upper(), kRows - 1 - solid));
+  for (int i = 0; i <= count; ++i)
+    EditField2[static_cast<size_t>(solid + i)]->setText(windows::resultText(p(i)));
+}
+
+void WindowFraction::process() {
+  using namespace Module1;
+  if (track) platform::trace(QStringLiteral("Tracking on: WindowFraction.process"));
+  davies(no);
+  {
+    const windows::FormFill fill;
+    for (QLineEdit* f : EditField2) f->setText(QString());
+    if (masterType(itype)) processMasterIon();
+    else if (redoxType(itype)) processRedox();
+    // Shown from their first digit, in a font small enough to show the
+    // exponent too: a value cut short could hide it.
+    for (QLineEdit* f : EditField2) f->setCursorPosition(0);
+    windows::fitFieldFonts({EditField2.begin(), EditField2.end()});
+  }
+  Refresh();
+  Window1::instance()->Refresh();
+}
+
+void WindowFraction::retrieve(int series) {
+  using namespace Module1;
+  if (track) platform::trace(QStringLiteral("Tracking on: WindowFraction.retrieve, ") + Str(series));
+  const windows::FormFill fill;
+  EditField3->setText(cursor_pos);
+  if (masterType(itype)) EditField1->setText(Str(ionicstrength(series)));
+  else if (redoxType(itype)) EditField1->setText(Str(pH(series)));
+}
+
+// ---------------------------------------------------------------- handlers
+
+void WindowFraction::EditField1_TextChanged() {
+  using namespace Module1;
+  if (!doprocess) return;
+  const QString text = EditField1->text();
+  if (masterType(itype)) {
+    if (const std::optional<float> I = windows::ionicStrength(text)) ionicstrength(no2) = *I;
+    if (WindowK* k = WindowK::ifOpen()) windows::copyText(k->Editfield9, text);
+  } else if (redoxType(itype)) {
+    pH(no2) = windows::toSingle(Val(text));
+    windows::copyText(redoxField("EditField5"), text);
+  }
+  process();
+}
+
+void WindowFraction::EditField3_TextChanged() {
+  using namespace Module1;
+  if (!doprocess) return;
+  const QString text = EditField3->text();
+  cursor_pos = text;
+  if (redoxType(itype)) windows::copyText(redoxField("EditField6"), text);
+  else if (masterType(itype))
+    if (WindowK* k = WindowK::ifOpen()) windows::copyText(k->EditField10, text);
+  process();
+}
+
+void WindowFraction::PushButton1_Pressed() { Close(); }
+
+void WindowFraction::BevelButtonKeep_Pressed() { Module1::textfile(Module1::itype); }
