@@ -1,22 +1,15 @@
 #include "plot/display30.h"
 
-#include <QString>
-
 #include "chem/davies.h"
 #include "cyclic/displaycyclic.h"
 #include "platform/graphics.h"
-#include "platform/system.h"
 #include "plot/sweep.h"
 #include "state/module1.h"
 
 namespace Module1 {
 
 void display30(platform::Graphics& g) {
-  if (track) platform::trace(QStringLiteral("Tracking on: Module1.display30"));
-  g.setPenSize(linethickness * pf);
-  g.setFontSize(textfontsize);
-  w0 = canvaswidth;
-  h0 = canvasheight;
+  plot::startRenderer(g, "Module1.display30");
   plot::ScopeExit resetBorder{[] { ibord = 3; }};
   davies(no);
 

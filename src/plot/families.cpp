@@ -8,6 +8,8 @@
 #include "keep/metalligand_records.h"
 #include "keep/options_records.h"
 #include "keep/pourbaix_records.h"
+#include "keep/redox_records.h"
+#include "keep/redoxtitration_records.h"
 #include "plot/display.h"
 #include "plot/display10.h"
 #include "plot/display20.h"
@@ -45,11 +47,11 @@ constexpr std::array<FamilyRow, 12> kFamilies = {{
     {Family::Precipitation, "precipitation", {23, 24}, WindowKind::Ks, kMasterIonRenderer,
      HelpPage::Solubility, &keep::precipitationRecord, {23, 24}, 4,
      /*overlay*/ {23}, /*overlayRepaint*/ {23}, kNone, /*indicator*/ {23, 24}, kNoSolves},
-    {Family::Redox, "redox", {31, 32, 35, 37, 38}, WindowKind::E, kRedoxRenderer, HelpPage::Redox, nullptr,
-     {31, 32, 35, 37, 38}, 3,
+    {Family::Redox, "redox", {31, 32, 35, 37, 38}, WindowKind::E, kRedoxRenderer, HelpPage::Redox,
+     &keep::redoxRecord, {31, 32, 35, 37, 38}, 3,
      /*overlay*/ {31, 32, 35}, /*overlayRepaint*/ {31, 32, 35, 37, 38}, kNone, kNone, {{{37, 38}, {}}}},
     {Family::RedoxTitration, "redox titration", {33, 34, 40}, WindowKind::R, kRedoxRenderer, HelpPage::Redox,
-     nullptr, {33, 34, 40}, 5,
+     &keep::redoxTitrationRecord, {33, 34, 40}, 5,
      /*overlay*/ {33, 34}, /*overlayRepaint*/ {33, 34}, kNone, /*indicator*/ {33, 34, 40}, kNoSolves},
     {Family::Pourbaix, "Pourbaix", {39}, WindowKind::P, kRedoxRenderer, HelpPage::Redox, &keep::pourbaixRecord,
      {39}, 7,

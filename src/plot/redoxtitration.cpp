@@ -1,9 +1,338 @@
+#include "plot/redoxtitration.h"
+
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "chem/fractions.h"
 #include "platform/graphics.h"
+#include "platform/numtext.h"
+#include "plot/curve.h"
 #include "plot/display30.h"
+#include "plot/frame.h"
+#include "plot/sweep.h"
+#include "state/module1.h"
 
 namespace plot {
 
-// Not drawn yet: the redox titration curves arrive with their family.
-void redoxTitrationPlot(platform::Graphics&) {}
+namespace {
+
+using namespace Module1;
+using platform::Graphics;
+
+constexpr platform::Color kInk = platform::RGB(1, 1, 1);
+constexpr int kRows = 3;  // couples per family
+constexpr int kStackedSeries = 9;
+// Volts per pH unit of the formal potentials that set the potential range.
+constexpr double kRangeSlope = 0.06;
+// The most steps a series is swept over, and the widest axis range drawn:
+// typed input such as "1e30" would otherwise hang the paint.
+constexpr double kMaxSteps = 1e6;
+
+int reductantRows(int series) { return nK(series); }
+int oxidantRows(int series) { return nK2(series); }
+float electrons(int row, int series) { return ER(1, row, series); }
+// The oxidant's top couple, the one through which the oxidant as added is
+// first reduced: the unit of its electron count.
+int topOxidantRow(int series) { return kRows + oxidantRows(series); }
+
+// One series' titration, read once for its sweep: the potential that a
+// point shows fixes the species fractions, and these the electrons that
+// each family has exchanged, from which the amount titrated follows.
+class Titration {
+ public:
+  Titration(int series, double eq) : couples_(series), eq_(eq), reductantInFlask_(ior(series) == 0) {
+    // A reductant form has given up the electrons of the couples below it,
+    // counted in units of the first couple's n.
+    const float n1 = electrons(1, series);
+    float run = 0;
+    reductant_ = std::clamp(reductantRows(series), 0, kRows);
+    for (int i = 1; i <= reductant_; ++i) {
+      run += electrons(i, series);
+      given_[static_cast<size_t>(i)] = static_cast<double>(run) / n1;
+    }
+    // An oxidant form p(4 + m) has taken up the electrons of the couples
+    // above it, rows 4 + m .. top, counted in units of the top couple's n.
+    oxidant_ = std::clamp(oxidantRows(series), 0, kRows);
+    const float nt = electrons(kRows + oxidant_, series);
+    for (int m = 0; m < oxidant_; ++m) {
+      float taken = 0;
+      for (int r = m + 1; r <= oxidant_; ++r) taken += electrons(kRows + r, series);
+      taken_[static_cast<size_t>(m)] = static_cast<double>(taken) / nt;
+    }
+  }
+
+  // Fills p with the fractions at E and returns the amount titrated there.
+  double at(float E) const {
+    fractions(E);
+    double red = 0, ox = 0;
+    for (int i = 1; i <= reductant_; ++i) red += p(i) * given_[static_cast<size_t>(i)];
+    for (int m = 0; m < oxidant_; ++m) ox += p(4 + m) * taken_[static_cast<size_t>(m)];
+    return reductantInFlask_ ? eq_ * red / ox : eq_ * ox / red;
+  }
+  void fractions(float E) const { couples_.fractions(E); }
+
+ private:
+  RedoxTitrationCouples couples_;
+  double eq_;
+  bool reductantInFlask_;
+  int reductant_ = 0, oxidant_ = 0;
+  std::array<double, kRows + 1> given_{};
+  std::array<double, kRows> taken_{};
+};
+
+// The right end of the x axis asked for by one drawable series: the whole
+// titration of the analyte's last couple.
+double axisEnd(int series, double eq) {
+  double sum = 0;
+  if (ior(series) == 1) {
+    const float nt = electrons(topOxidantRow(series), series);
+    for (int r = kRows + 1; r <= topOxidantRow(series); ++r) sum += electrons(r, series) / nt;
+  } else {
+    const float n1 = electrons(1, series);
+    for (int r = 1; r <= reductantRows(series); ++r) sum += electrons(r, series) / n1;
+  }
+  return (1 + sum) * eq;
+}
+
+// Formal potentials against the reference electrode, each widened by a
+// tenth of a volt, then rounded out to whole half volts.
+void potentialRange() {
+  double top = 0, bottom = 0;
+  for (int j = 1; j <= no; ++j) {
+    if (!redoxTitrationDrawable(j)) continue;
+    auto widen = [&](int r) {
+      const float Ef = (ER(0, r, j) - ref(j)) - pH(j) * static_cast<float>(kRangeSlope) * ER(2, r, j) / ER(1, r, j);
+      top = std::max(top, std::ceil(10 * static_cast<double>(Ef) + 1) / 10);
+      bottom = std::min(bottom, std::floor(10 * static_cast<double>(Ef) - 1) / 10);
+    };
+    for (int r = 1; r <= reductantRows(j); ++r) widen(r);
+    for (int r = kRows + 1; r <= topOxidantRow(j); ++r) widen(r);
+  }
+  maxy = static_cast<float>(std::ceil(2 * top) / 2);
+  miny = static_cast<float>(std::floor(2 * bottom) / 2);
+  if (maxy == miny) {
+    maxy = 1.5f;
+    miny = -1.5f;
+  }
+}
+
+// Series 1..9 become series 1 at pH 0..8.
+void stackByPH() {
+  stackFamily(
+      kStackedSeries,
+      [](int k) {
+        pH(k) = static_cast<float>(k - 1);
+        if (k == 1) return;
+        for (int r = 1; r <= ER.upper(1); ++r)
+          for (int q = 0; q <= ER.upper(0); ++q) ER(q, r, k) = ER(q, r, 1);
+      },
+      ior, ref, C, B, mL, nK, nK2, iMs);
+}
+
+// The pH label of a stacked series, right-aligned at the box's right edge,
+// in a column at the bottom of the box (analyte the reductant) or its top.
+void pHLabel(Graphics& g, int series, platform::Color colour) {
+  const QString text =
+      QStringLiteral("pH = ") + platform::Format(pH(series), QStringLiteral("#.00")) + QStringLiteral("  ");
+  const double th = g.textHeight();
+  const double y = ior(1) == 0 ? yh(1) - th * (no - series + 0.6) : yh(0) + th * (series + 0.4);
+  g.setDrawingColor(colour);
+  g.drawText(text, xw(1) - g.textWidth(text), y);
+}
+
+// The curves of one drawing: the titration curve and, in type 34, the
+// fraction of each species of both families (slots 0..3 the reductant's,
+// 4..7 the oxidant's, as in p).
+struct Curves {
+  Curve titration;
+  std::array<Curve, 8> species;
+  std::array<int, 8> speciesOn{};
+
+  void flush(Graphics& g) {
+    titration.flush(g);
+    for (Curve& c : species) c.flush(g);
+  }
+};
+
+// One series swept over the potential range: each step's point is joined
+// to the one before when either lies strictly inside the x range, an end
+// outside moved onto the range's edge along the segment, with the
+// fractions of the point it was moved to.
+class Sweep {
+ public:
+  Sweep(int series, double eq, Curves& curves, bool fractions)
+      : j_(series), titration_(series, eq), range_(maxx), curves_(curves), fractions_(fractions) {}
+
+  void run(long long first, long long last, double perVolt) {
+    for (int i = 1; i <= 7; ++i) p(i) = 0;
+    // The sweep starts from the bottom of the potential range, which is
+    // never itself the end of a drawn segment.
+    ePrev_ = ref(j_) + miny;
+    xPrev_ = titration_.at(ePrev_);
+    keep();
+    for (long long k = first; k <= last; ++k) {
+      const float E = static_cast<float>(static_cast<double>(k) / perVolt);
+      double x = titration_.at(E);
+      step(E, x);
+      ePrev_ = E;  // the step's own potential, also when its point was moved
+      xPrev_ = x;
+      keep();
+    }
+  }
+
+ private:
+  bool inside(double x) const { return x > 0 && x < range_; }  // NaN is outside
+
+  // The fractions of the point that becomes the previous one (only the
+  // species curves need them).
+  void keep() {
+    if (fractions_)
+      for (int i = 0; i <= 7; ++i) q_[static_cast<size_t>(i)] = p(i);
+  }
+
+  // Where the segment from the previous point to (E, x) meets x = edge.
+  float crossing(float E, double x, double edge) const {
+    return static_cast<float>(ePrev_ + (edge - xPrev_) * (E - ePrev_) / (x - xPrev_));
+  }
+
+  void step(float E, double& x) {
+    if (!std::isfinite(x) || !std::isfinite(xPrev_)) return;
+    if (!inside(xPrev_) && !inside(x)) return;
+    float eFrom = ePrev_;
+    double xFrom = xPrev_;
+    if (xPrev_ < 0 || xPrev_ > range_) {
+      const double edge = xPrev_ < 0 ? 0 : range_;
+      eFrom = crossing(E, x, edge);
+      xFrom = edge;
+      titration_.fractions(eFrom);
+      keep();
+    }
+    float eTo = E;
+    if (x < 0 || x > range_) {
+      const double edge = x < 0 ? 0 : range_;
+      eTo = static_cast<float>(eFrom + (edge - xFrom) * (E - eFrom) / (x - xFrom));
+      x = edge;
+      titration_.fractions(eTo);
+    } else if (eFrom != ePrev_) {
+      titration_.fractions(E);
+    }
+    // Only from a point strictly above the bottom of the box.
+    if (!(eFrom - ref(j_) > miny)) return;
+    const double span = static_cast<double>(maxy) - miny;
+    const double u0 = xFrom / range_, u1 = x / range_;
+    boxSegment(curves_.titration, u0, 1 - (eFrom - ref(j_) - miny) / span, u1,
+               1 - (eTo - ref(j_) - miny) / span);
+    if (!fractions_) return;
+    for (int i = 0; i < static_cast<int>(curves_.species.size()); ++i)
+      if (curves_.speciesOn[static_cast<size_t>(i)])
+        boxSegment(curves_.species[static_cast<size_t>(i)], u0, 1 - q_[static_cast<size_t>(i)], u1, 1 - p(i));
+  }
+
+  int j_;
+  Titration titration_;
+  double range_;
+  Curves& curves_;
+  bool fractions_;
+  float ePrev_ = 0;
+  double xPrev_ = 0;
+  std::array<double, 8> q_{};
+};
+
+// The species curves of a series in type 34: the reductant's dissolved
+// species in the first colours, the oxidant's in the colours after them.
+void speciesColours(Curves& curves, int series) {
+  curves.speciesOn.fill(0);
+  const int red = std::clamp(reductantRows(series) - std::clamp(iMs(series), 0, 1), 0, kRows);
+  for (int i = 0; i <= red; ++i) {
+    curves.species[static_cast<size_t>(i)].setColour(kolorAt(i));
+    curves.speciesOn[static_cast<size_t>(i)] = 1;
+  }
+  for (int i = 0; i <= oxidantRows(series); ++i) {
+    curves.species[static_cast<size_t>(4 + i)].setColour(kolorAt(reductantRows(series) + 1 + i));
+    curves.speciesOn[static_cast<size_t>(4 + i)] = 1;
+  }
+}
+
+// The axis ends can be ticked and swept in bounded time.
+bool drawable(double from, double to) {
+  return std::isfinite(from) && std::isfinite(to) && std::fabs(to - from) <= kMaxSteps;
+}
+
+}  // namespace
+
+bool redoxTitrationDrawable(int series) {
+  const int red = reductantRows(series), ox = oxidantRows(series);
+  if (red < 1 || red > kRows || ox < 1 || ox > kRows) return false;
+  auto usable = [&](int r) {
+    const float n = electrons(r, series);
+    return n != 0 && std::isfinite(n);
+  };
+  for (int r = 1; r <= red; ++r)
+    if (!usable(r)) return false;
+  for (int r = kRows + 1; r <= kRows + ox; ++r)
+    if (!usable(r)) return false;
+  return true;
+}
+
+double redoxEquivalence(int series) {
+  if (imL != 1) return 1;
+  if (!(B(series) > 0 && C(series) > 0)) return 0;
+  const double n1 = electrons(1, series), nt = electrons(topOxidantRow(series), series);
+  const double c = C(series), b = B(series), v = mL(series);
+  return ior(series) == 1 ? b * nt * v / (c * n1) : c * n1 * v / (b * nt);
+}
+
+double redoxTitrated(int series, float E, double eq) { return Titration(series, eq).at(E); }
+
+void redoxTitrationPlot(Graphics& g) {
+  const int type = itype;
+  if (type == 34) ibord = 5;
+  minx = maxx = miny = maxy = 0;
+  if (type == 40) stackByPH();
+
+  std::array<double, kMaxSeries + 1> eq{};
+  double xEnd = 0;
+  for (int j = 1; j <= std::min(no, kMaxSeries); ++j) {
+    if (!redoxTitrationDrawable(j)) continue;
+    eq[static_cast<size_t>(j)] = redoxEquivalence(j);
+    const double end = axisEnd(j, eq[static_cast<size_t>(j)]);
+    xEnd = std::isnan(end) ? end : std::max(xEnd, end);  // no value stays so
+  }
+  potentialRange();
+  const double perVolt = 100.0 * ires + 200;
+  // An x range without width draws no curve over a unit axis; a range that
+  // has no value or cannot be swept or ticked draws only the frame.
+  bool curves = xEnd > 0;
+  maxx = curves ? static_cast<float>(xEnd) : 1.0f;
+  if (!drawable(0, maxx) || !drawable(miny, maxy) || !drawable(0, (static_cast<double>(maxy) - miny) * perVolt)) {
+    curves = false;
+    maxx = maxy = 1;
+    miny = 0;
+  }
+  if (ind >= 1) indicator(g);
+  g.setFontSize(textfontsize - 3 * pf);
+
+  Curves drawn;
+  for (int j = 1; curves && j <= std::min(no, kMaxSeries); ++j) {
+    if (!redoxTitrationDrawable(j)) continue;
+    const double from = std::trunc((static_cast<double>(ref(j)) + miny) * perVolt);
+    const double to = std::floor((static_cast<double>(ref(j)) + maxy) * perVolt);
+    // The reference electrode shifts the sweep; beyond 2^53 its steps no
+    // longer tell potentials apart.
+    if (!(std::fabs(from) < 1e15 && std::fabs(to) < 1e15)) continue;
+    const platform::Color colour = no > 1 ? kolorAt(j - 1) : kInk;
+    drawn.titration.setColour(colour);
+    if (type == 34) speciesColours(drawn, j);
+    if (type == 40) pHLabel(g, j, colour);
+    Sweep(j, eq[static_cast<size_t>(j)], drawn, type == 34)
+        .run(static_cast<long long>(from), static_cast<long long>(to), perVolt);
+    drawn.flush(g);
+  }
+  g.setFontSize(textfontsize);
+  axes(g, imL == 1 ? QStringLiteral("mL") : symbol_phi, QStringLiteral("Volts"), 0, maxx, miny, maxy,
+       QStringLiteral("Fraction"));
+}
 
 }  // namespace plot

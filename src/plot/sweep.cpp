@@ -1,11 +1,31 @@
 #include "plot/sweep.h"
 
+#include <cmath>
+
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
 #include "state/module1.h"
 
 namespace plot {
+
+std::optional<SweepSteps> sweepSteps(double from, double to, double perUnit) {
+  const double a = std::trunc(from * perUnit);
+  const double b = std::floor(to * perUnit);
+  if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(perUnit) || !(perUnit > 0)) return std::nullopt;
+  // Checked as doubles before they are made integers: a span beyond the
+  // limit also stays out of the 64-bit conversion.
+  if (b - a + 1 > static_cast<double>(kMaxSweepSteps)) return std::nullopt;
+  if (std::fabs(a) > 1e15 || std::fabs(b) > 1e15) return std::nullopt;
+  SweepSteps s;
+  s.first = static_cast<long long>(a);
+  s.last = static_cast<long long>(b);
+  return s;
+}
+
+bool drawableRange(double from, double to) {
+  return std::isfinite(from) && std::isfinite(to) && std::fabs(to - from) <= static_cast<double>(kMaxSweepSteps);
+}
 
 void startRenderer(platform::Graphics& g, const char* name) {
   using namespace Module1;

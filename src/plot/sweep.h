@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "platform/color.h"
@@ -51,6 +52,131 @@ class PowerSteps {
   }
 };
 
+// ------------------------------------------------------------ sweep bounds
+
+// The most steps a renderer sweeps per series, and the most units of tick
+// spacing an axis range it computes may span. Typed input such as "1e30"
+// (an E° or an electron count) would otherwise hang the paint: such a range
+// is drawn as an empty frame over the unit range.
+constexpr long long kMaxSweepSteps = 1000000;
+
+// The unit range a renderer draws its frame over when its own range is not
+// finite or too wide to sweep.
+constexpr float kUnitFrom = 0.0f;
+constexpr float kUnitTo = 1.0f;
+
+// The steps of a sweep over from..to at perUnit steps per unit: the integers
+// k from trunc(from * perUnit) (toward zero) upward while k <= to * perUnit,
+// at x = k / perUnit. Worked out in 64 bits.
+struct SweepSteps {
+  long long first = 0;
+  long long last = -1;
+  long long count() const { return last >= first ? last - first + 1 : 0; }
+};
+
+// None when an end is not finite or the sweep would take more than
+// kMaxSweepSteps steps.
+std::optional<SweepSteps> sweepSteps(double from, double to, double perUnit);
+
+// True when from..to is finite and spans at most kMaxSweepSteps units: the
+// axes can tick it and a sweep at one step per unit could run over it.
+bool drawableRange(double from, double to);
+
+// A plot-box fraction kept well off the canvas but inside what a pixel
+// coordinate can hold: curves of absurd input leave the box at a steep
+// angle; past this bound their direction no longer shows on any canvas.
+inline double boxBound(double v) { return std::clamp(v, -1.0e4, 1.0e4); }
+
+// ------------------------------------------------------------ straight runs
+
+// Feeds a curve its segments in canvas pixels, merging consecutive points
+// that stay on one straight pixel line: a point is left out when every
+// point since the last one kept lies within a tenth of a pixel (measured
+// down the canvas) of the line from that one to the next point kept.
+// Plateaus and Nernstian slopes of a fine sweep collapse to a few segments
+// as they arrive, before the curve stores them. Merges only while x grows,
+// as it does along a sweep; any other step keeps its point.
+class StraightRuns {
+ public:
+  explicit StraightRuns(Curve& curve) : curve_(&curve) {}
+
+  // The segment from (x1, y1) to (x2, y2); it continues the run when it
+  // starts where the last one ended.
+  void segment(double x1, double y1, double x2, double y2) {
+    if (!open_ || x1 != px_ || y1 != py_) {
+      finish();
+      open_ = true;
+      ax_ = px_ = x1;
+      ay_ = py_ = y1;
+      resetCone();
+    } else if (y2 == ay_ && py_ == ay_ && x2 > px_) {
+      // A plateau goes on: it stays on its line whatever the cone, and the
+      // farthest point's bounds, the narrowest, are applied when it ends.
+      px_ = x2;
+      flat_ = true;
+      return;
+    }
+    add(x2, y2);
+  }
+  // Hands the pending segment to the curve; the next segment starts a run.
+  // Call it before the curve is drawn.
+  void finish() {
+    if (open_ && (px_ != ax_ || py_ != ay_)) curve_->segment(ax_, ay_, px_, py_);
+    open_ = false;
+    flat_ = false;
+  }
+
+ private:
+  static constexpr double kTolerance = 0.1;
+  void resetCone() {
+    lo_ = -HUGE_VAL;
+    hi_ = HUGE_VAL;
+  }
+  void add(double x, double y) {
+    if (flat_) {
+      narrow(px_, py_, 1 / (px_ - ax_));
+      flat_ = false;
+    }
+    double dx = x - ax_;
+    if (dx > 0) {
+      const double inv = 1 / dx;
+      const double slope = (y - ay_) * inv;
+      if (slope >= lo_ && slope <= hi_) {
+        narrow(x, y, inv);
+        return;
+      }
+    }
+    // The point leaves the line: keep the pending one and start from it.
+    if (px_ != ax_ || py_ != ay_) curve_->segment(ax_, ay_, px_, py_);
+    ax_ = px_;
+    ay_ = py_;
+    resetCone();
+    dx = x - ax_;
+    if (dx > 0) {
+      narrow(x, y, 1 / dx);
+    } else {
+      curve_->segment(ax_, ay_, x, y);
+      ax_ = px_ = x;
+      ay_ = py_ = y;
+    }
+  }
+  // Accepts (x, y) as the pending point (inv = 1 / its distance across from
+  // the kept point); the lines through it that stay within the tolerance of
+  // it bound the slopes of the points to come.
+  void narrow(double x, double y, double inv) {
+    lo_ = std::max(lo_, (y - ay_ - kTolerance) * inv);
+    hi_ = std::min(hi_, (y - ay_ + kTolerance) * inv);
+    px_ = x;
+    py_ = y;
+  }
+
+  Curve* curve_;
+  bool open_ = false;
+  bool flat_ = false;       // the pending point's bounds are not applied yet
+  double ax_ = 0, ay_ = 0;  // the last point kept
+  double px_ = 0, py_ = 0;  // the pending point
+  double lo_ = 0, hi_ = 0;  // slopes from the kept point that every merged point allows
+};
 // What every curve renderer does first: the trace line naming it when
 // tracking is on, the plot's pen and font, and the canvas size the drawing
 // starts from (w0, h0).

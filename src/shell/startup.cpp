@@ -28,6 +28,7 @@
 #include "windows/options/windowindicator.h"
 #include "windows/options/windowtitle.h"
 #include "windows/redox/windowe.h"
+#include "windows/redoxtitration/windowr.h"
 #include "windows/tables/windowalpha.h"
 #include "windows/tables/windowbufferkf.h"
 
@@ -54,6 +55,7 @@ void registerWindows() {
   windows::registerAccessor<WindowFraction>();
   windows::registerAccessor<WindowCyclic>();
   windows::registerAccessor<WindowEData>();
+  windows::registerAccessor<WindowR>();
   plot::setMainWindowLink({Module1::screen, [] { Window1::instance()->Refresh(); }, definitionPicture});
   shell::commands::setOutputHandlers(Module1::saveplotpng, Module1::saveplotpdf, Module1::printer);
 }

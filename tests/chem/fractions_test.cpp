@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "chem/davies.h"
 #include "chem/fractions.h"
@@ -258,4 +259,130 @@ TEST_F(Fractions, ExtremeInputsStayFiniteAndSumToOne) {
     finiteAndWhole(p, 3, "far potential");
   }
   EXPECT_NEAR(p(3), 1.0, 1e-12);
+}
+
+namespace {
+
+// One titration row: E°, electrons, H+.
+void setRow(int r, float E0, float n, float h = 0) {
+  ER(0, r, 1) = E0;
+  ER(1, r, 1) = n;
+  ER(2, r, 1) = h;
+}
+
+// The plain product formula for one family, for comparison where it is finite.
+std::vector<double> plainFamily(float E, const std::vector<int>& rows) {
+  std::vector<double> t{1.0};
+  for (int r : rows) {
+    const float proton = pH(1) * ER(2, r, 1);
+    const float electrons = (E - ER(0, r, 1)) * ER(1, r, 1);
+    t.push_back(t.back() * std::pow(10.0, proton + electrons / 0.05916));
+  }
+  double sum = 0;
+  for (double v : t) sum += v;
+  for (double& v : t) v /= sum;
+  return t;
+}
+
+}  // namespace
+
+TEST_F(Fractions, TitrationFamiliesAreNormalisedApart) {
+  // Fe2+/Fe3+ (row 1) with Ce4+/Ce3+ (row 4); the MnO4-/Mn2+ couple carries
+  // H+ for the pH term. At each couple's own E° its two forms are equal.
+  setRow(1, 0.771f, 1);
+  setRow(4, 1.44f, 1);
+  nK(1) = 1;
+  nK2(1) = 1;
+  for (int i = 0; i <= 7; ++i) p(i) = -1;
+  rhoR(0.771f, 1);
+  EXPECT_NEAR(p(0), 0.5, 1e-6);
+  EXPECT_NEAR(p(1), 0.5, 1e-6);
+  EXPECT_NEAR(p(5) / p(4), std::pow(10.0, (0.771 - 1.44) / 0.05916), 1e-4 * p(5) / p(4));
+  EXPECT_NEAR(p(4) + p(5), 1.0, 1e-12);
+  for (int i : {2, 3, 6, 7}) EXPECT_EQ(p(i), -1) << "untouched " << i;
+
+  rhoR(static_cast<float>(0.771 + 0.05916), 1);
+  EXPECT_NEAR(p(1) / p(0), 10, 1e-4);
+
+  // Every case against the plain formula where it is finite: three
+  // reductant rows, three oxidant rows with H+, and a pH.
+  setRow(2, 1.0f, 2, 0);
+  setRow(3, 1.2f, 1, 0);
+  setRow(5, 1.3f, 2, 2);
+  setRow(6, 1.5f, 3, 4);
+  nK(1) = 3;
+  nK2(1) = 3;
+  pH(1) = 1.5f;
+  for (float E : {-0.5f, 0.3f, 0.9f, 1.25f, 1.7f}) {
+    rhoR(E, 1);
+    const auto red = plainFamily(E, {1, 2, 3});
+    const auto ox = plainFamily(E, {4, 5, 6});
+    // Small fractions to the same relative accuracy as large ones.
+    for (int i = 0; i <= 3; ++i) {
+      const double r = red[static_cast<size_t>(i)], o = ox[static_cast<size_t>(i)];
+      EXPECT_NEAR(p(i), r, 1e-12 * r) << "E " << E << " red " << i;
+      EXPECT_NEAR(p(4 + i), o, 1e-12 * o) << "E " << E << " ox " << i;
+    }
+  }
+}
+
+TEST_F(Fractions, TitrationFractionsEdgeCases) {
+  setRow(1, 0.5f, 1);
+  setRow(2, 0.9f, 1);
+  setRow(4, 1.0f, 1);
+  for (int i = 0; i <= 7; ++i) p(i) = -1;
+
+  // No reductant row: only p(0) = 1; no oxidant row: p(4..7) untouched.
+  nK(1) = 0;
+  nK2(1) = 0;
+  rhoR(0.5f, 1);
+  EXPECT_EQ(p(0), 1.0);
+  for (int i = 1; i <= 7; ++i) EXPECT_EQ(p(i), -1) << i;
+
+  // A solid reductant with one row: only p(0) = 1.
+  nK(1) = 1;
+  iMs(1) = 1;
+  p(1) = -1;
+  rhoR(0.5f, 1);
+  EXPECT_EQ(p(0), 1.0);
+  EXPECT_EQ(p(1), -1);
+
+  // A solid reductant with two rows: row 1 is skipped, row 2 splits p(0..1).
+  nK(1) = 2;
+  rhoR(0.9f, 1);
+  EXPECT_NEAR(p(0), 0.5, 1e-6);
+  EXPECT_NEAR(p(1), 0.5, 1e-6);
+  EXPECT_EQ(p(2), -1);
+
+  // Counts past the table stay inside it.
+  iMs(1) = 0;
+  nK(1) = 9;
+  nK2(1) = 9;
+  rhoR(0.7f, 1);
+  EXPECT_NEAR(p(0) + p(1) + p(2) + p(3), 1.0, 1e-12);
+  EXPECT_NEAR(p(4) + p(5) + p(6) + p(7), 1.0, 1e-12);
+}
+
+TEST_F(Fractions, TitrationFractionsFarFromEveryCouple) {
+  // Thousands of volts away the plain powers overflow; the fractions stay
+  // numbers, each family summing to 1, the extreme form taking all.
+  setRow(1, 0.2f, 2);
+  setRow(2, 0.6f, 3);
+  setRow(4, 1.0f, 5, 8);
+  setRow(5, 1.4f, 1);
+  nK(1) = 2;
+  nK2(1) = 2;
+  const float inf = std::numeric_limits<float>::infinity();
+  for (float E : {-5000.0f, 5000.0f, -inf, inf}) {
+    rhoR(E, 1);
+    for (int i : {0, 1, 2, 4, 5, 6}) {
+      EXPECT_TRUE(std::isfinite(p(i))) << "E " << E << " p " << i;
+      EXPECT_GE(p(i), 0.0);
+    }
+    EXPECT_NEAR(p(0) + p(1) + p(2), 1.0, 1e-12) << E;
+    EXPECT_NEAR(p(4) + p(5) + p(6), 1.0, 1e-12) << E;
+    const bool high = E > 0;
+    EXPECT_NEAR(p(high ? 2 : 0), 1.0, 1e-12) << E;
+    EXPECT_NEAR(p(high ? 6 : 4), 1.0, 1e-12) << E;
+  }
 }

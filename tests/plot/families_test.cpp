@@ -180,13 +180,14 @@ TEST(FamilyTable, SolvePairsAndMenuFlags) {
 class UnbuiltFamilies : public testing_support::TarvoTest {};
 
 TEST_F(UnbuiltFamilies, TheirTypesDrawBlankAndOpenNothing) {
-  // Redox titration has rows but no renderer, window or records yet: every
-  // place that reads the table must cope, not crash and not draw.
+  // Types that stand in no family's plot (20 between two families, 29 and
+  // 30 the calculators' codes): every place that reads the table must cope,
+  // not crash and not draw.
   Window1* main = Window1::instance();
   main->setWidth(640);
   main->setHeight(480);
   Module1::screen();
-  for (int t : {20, 29, 30, 33, 40}) {
+  for (int t : {20, 29, 30}) {
     Module1::itype = t;
     Module1::no = Module1::no2 = 1;
     platform::Graphics screen(Module1::canvaswidth, Module1::canvasheight);
