@@ -27,6 +27,7 @@
 #include "windows/options/windowdavies.h"
 #include "windows/options/windowindicator.h"
 #include "windows/options/windowtitle.h"
+#include "windows/redox/windowe.h"
 #include "windows/redoxtitration/windowr.h"
 #include "windows/tables/windowalpha.h"
 #include "windows/tables/windowbufferkf.h"
@@ -49,6 +50,7 @@ void registerWindows() {
   windows::registerAccessor<WindowIndicator>();
   windows::registerAccessor<WindowDavies>();
   windows::registerAccessor<WindowBaseSaturation>();
+  windows::registerAccessor<WindowE>();
   windows::registerAccessor<WindowK>();
   windows::registerAccessor<WindowFraction>();
   windows::registerAccessor<WindowCyclic>();

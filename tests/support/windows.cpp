@@ -1,5 +1,11 @@
 #include "support/windows.h"
 
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+
 #include "shell/commands.h"
 #include "shell/dialog.h"
 #include "shell/window1.h"
@@ -50,6 +56,18 @@ bool WindowTest::drewText(const std::vector<platform::DrawOp>& ops, const QStrin
   for (const auto& op : ops)
     if (op.kind == platform::DrawKind::Text && op.text == text) return true;
   return false;
+}
+
+void expectWholeText(const QLabel* label, const QWidget* window, const char* what) {
+  int flags = static_cast<int>(label->alignment());
+  if (label->wordWrap()) flags |= Qt::TextWordWrap;
+  const QRect needed =
+      QFontMetrics(label->font()).boundingRect(QRect(0, 0, label->width(), 10000), flags, label->text());
+  EXPECT_LE(needed.width(), label->width()) << what << ": [" << label->text().toStdString() << "]";
+  EXPECT_LE(needed.height(), label->height()) << what << ": [" << label->text().toStdString() << "]";
+  const QRect inWindow(label->mapTo(window, QPoint(0, 0)), label->size());
+  EXPECT_TRUE(window->rect().contains(inWindow)) << what << ": the label ends inside the window";
+  EXPECT_GE(QFontInfo(label->font()).pixelSize(), 9) << what;
 }
 
 }  // namespace testing_support

@@ -12,6 +12,8 @@
 #include "platform/graphics.h"
 #include "support/fixture.h"
 
+class QLabel;
+
 namespace testing_support {
 
 class WindowTest : public TarvoTest {
@@ -63,5 +65,10 @@ class WindowTest : public TarvoTest {
   int mainWidth_;
   int mainHeight_;
 };
+
+// Expects the label's text whole, laid out as the label does (its alignment,
+// wrapped where it wraps) within the label, the label inside its window, and
+// its font at 9 pixels or more.
+void expectWholeText(const QLabel* label, const QWidget* window, const char* what);
 
 }  // namespace testing_support

@@ -4,11 +4,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <cmath>
 
 #include "platform/dialogs.h"
+#include "platform/graphics.h"
 #include "platform/numericfield.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
+#include "plot/frame.h"
 #include "shell/placement.h"
 #include "shell/window1.h"
 #include "state/module1.h"
@@ -146,6 +149,14 @@ QLabel* InputWindow::makeWarning(QWidget* parent, const char* name, const QStrin
   setTextColour(label, platform::isDarkMode() ? platform::RGB(255, 225, 0) : platform::RGB(255, 0, 0));
   setBold(label);
   return label;
+}
+
+void InputWindow::drawNote(platform::Graphics& g, const QString& note, int left) const {
+  if (note.isEmpty()) return;
+  const double size = std::trunc(g.fontSize());
+  g.setFontSize(size > 2 ? size - 2 : size);
+  Module1::subscript(g, note, static_cast<float>(left), static_cast<float>(Height() - 0.5 * g.textHeight()));
+  g.setFontSize(size);
 }
 
 void InputWindow::showHelp() { WindowMessage::instance()->Show(); }

@@ -120,6 +120,10 @@ class InputWindow : public shell::Dialog {
   static void declareNumeric(std::initializer_list<QLineEdit*> fields);
 
   // --- the rest
+  // The family's note (the name of a loaded example) at the foot of the
+  // window, from x = left, two font sizes smaller; the size comes back as
+  // the whole size it was. An empty note draws nothing.
+  void drawNote(platform::Graphics& g, const QString& note, int left) const;
   // A red (in dark mode yellow) bold label, hidden until a check shows it.
   QLabel* makeWarning(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h);
   // The control's own visibility, also before the window is first shown.

@@ -352,12 +352,7 @@ void WindowKf::paintForm(platform::Graphics& g) {
   else
     StaticText14->setText(QStringLiteral("Chosen [L]"));
 
-  if (!name(1).isEmpty()) {
-    const double h = std::trunc(g.fontSize());
-    g.setFontSize(h - 2);
-    subscript(g, name(1), static_cast<float>(nameleft(1)), static_cast<float>(Height() - 0.5 * g.textHeight()));
-    g.setFontSize(h);
-  }
+  drawNote(g, name(1), nameleft(1));
 
   const int t = itype;
   if (t == 13 || t == 14 || t == 19) Label10->setVisible(imL == 0);

@@ -181,12 +181,7 @@ void WindowBufferKf::paintForm(platform::Graphics& g) {
   const bool dark = platform::isDarkMode();
   if (dark) g.setDrawingColor(platform::RGB(255, 255, 255));
   if (track) platform::trace(QStringLiteral("Tracking on: WindowBufferKf.Paint"));
-  if (!name(5).isEmpty()) {
-    const double s = std::trunc(g.fontSize());
-    g.setFontSize(s - 2);
-    subscript(g, name(5), static_cast<float>(nameleft(5)), static_cast<float>(Height() - 0.5 * g.textHeight()));
-    g.setFontSize(s);
-  }
+  drawNote(g, name(5), nameleft(5));
   // One caption row for the buffer acid (none for a second ligand), then
   // Kf1..Kf6.
   const QString acid = otherLigandType(itype) ? QString() : QStringLiteral("Ka");

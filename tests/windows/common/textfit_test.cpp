@@ -28,21 +28,6 @@ namespace {
 
 class TextFit : public testing_support::WindowTest {};
 
-// The label's text laid out as the label does (its alignment, wrapped where
-// it wraps) within its width: its width and height, and the label's place in
-// its window.
-void expectWhole(const QLabel* label, const QWidget* window, const char* what) {
-  int flags = static_cast<int>(label->alignment());
-  if (label->wordWrap()) flags |= Qt::TextWordWrap;
-  const QRect needed =
-      QFontMetrics(label->font()).boundingRect(QRect(0, 0, label->width(), 10000), flags, label->text());
-  EXPECT_LE(needed.width(), label->width()) << what << ": [" << label->text().toStdString() << "]";
-  EXPECT_LE(needed.height(), label->height()) << what << ": [" << label->text().toStdString() << "]";
-  const QRect inWindow(label->mapTo(window, QPoint(0, 0)), label->size());
-  EXPECT_TRUE(window->rect().contains(inWindow)) << what << ": the label ends inside the window";
-  EXPECT_GE(QFontInfo(label->font()).pixelSize(), 9) << what;
-}
-
 // Width of a recorded text in the font it was drawn with.
 double drawnWidth(const platform::DrawOp& op) {
   platform::Graphics m(100, 100);
@@ -59,7 +44,7 @@ TEST_F(TextFit, TheFractionOfTheLigandAcidShowsAllItsDigits) {
   w->Checkboxf->setChecked(true);
   ASSERT_TRUE(w->StaticText14->text().startsWith("Fraction fully deprotonated = 0.9999"));
   ASSERT_GT(w->StaticText14->text().size(), 40) << "a number with many digits";
-  expectWhole(w->StaticText14, w, "fraction");
+  testing_support::expectWholeText(w->StaticText14, w, "fraction");
   EXPECT_GE(QFontInfo(w->StaticText14->font()).pixelSize(), 11);
   EXPECT_TRUE(w->StaticText14->font().bold());
   // Clear of the ionic strength's caption below it.
@@ -78,7 +63,7 @@ TEST_F(TextFit, NavigatorShowsTheLastOfTwentySeries) {
     if (type == 2) WindowKa::instance()->overlay();
     else WindowKf::instance()->overlay();
     ASSERT_EQ(label->text(), "Equilibrium series 20 of 20");
-    expectWhole(label, window, "navigator");
+    testing_support::expectWholeText(label, window, "navigator");
     window->Close();
     pump();
   }
@@ -91,7 +76,7 @@ TEST_F(TextFit, HelpWindowHintEndsInsideTheWindow) {
   pump();
   const QLabel* hint = help->findChild<QLabel*>("LabelEnter");
   ASSERT_NE(hint, nullptr);
-  expectWhole(hint, help, "(keyboard = enter)");
+  testing_support::expectWholeText(hint, help, "(keyboard = enter)");
   const QPushButton* close = help->findChild<QPushButton*>("PushButton1");
   EXPECT_GE(hint->geometry().top(), close->geometry().bottom()) << "under the button";
   EXPECT_GT(close->geometry().top(), 652) << "below the page's last row";
