@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "chem/fractions.h"
 #include "platform/graphics.h"
@@ -26,9 +28,6 @@ constexpr int kRows = 3;  // couples per family
 constexpr int kStackedSeries = 9;
 // Volts per pH unit of the formal potentials that set the potential range.
 constexpr double kRangeSlope = 0.06;
-// The most steps a series is swept over, and the widest axis range drawn:
-// typed input such as "1e30" would otherwise hang the paint.
-constexpr double kMaxSteps = 1e6;
 
 int reductantRows(int series) { return nK(series); }
 int oxidantRows(int series) { return nK2(series); }
@@ -156,6 +155,23 @@ struct Curves {
   }
 };
 
+// The curves fed through straight runs, so that the thousands of steps of
+// a fine sweep reach them as the few segments a pixel line needs. Runs
+// merge only while x grows: with the oxidant in the flask x falls along the
+// sweep and every step's point is kept.
+struct Runs {
+  explicit Runs(Curves& curves) : titration(curves.titration) {
+    species.reserve(curves.species.size());
+    for (Curve& c : curves.species) species.emplace_back(c);
+  }
+  void finish() {
+    titration.finish();
+    for (StraightRuns& r : species) r.finish();
+  }
+  StraightRuns titration;
+  std::vector<StraightRuns> species;
+};
+
 // One series swept over the potential range: each step's point is joined
 // to the one before when either lies strictly inside the x range, an end
 // outside moved onto the range's edge along the segment, with the
@@ -163,16 +179,17 @@ struct Curves {
 class Sweep {
  public:
   Sweep(int series, double eq, Curves& curves, bool fractions)
-      : j_(series), titration_(series, eq), range_(maxx), curves_(curves), fractions_(fractions) {}
+      : j_(series), titration_(series, eq), range_(maxx), runs_(curves), speciesOn_(curves.speciesOn),
+        fractions_(fractions) {}
 
-  void run(long long first, long long last, double perVolt) {
+  void run(const SweepSteps& steps, double perVolt) {
     for (int i = 1; i <= 7; ++i) p(i) = 0;
     // The sweep starts from the bottom of the potential range, which is
     // never itself the end of a drawn segment.
     ePrev_ = ref(j_) + miny;
     xPrev_ = titration_.at(ePrev_);
     keep();
-    for (long long k = first; k <= last; ++k) {
+    for (long long k = steps.first; k <= steps.last; ++k) {
       const float E = static_cast<float>(static_cast<double>(k) / perVolt);
       double x = titration_.at(E);
       step(E, x);
@@ -180,6 +197,7 @@ class Sweep {
       xPrev_ = x;
       keep();
     }
+    runs_.finish();
   }
 
  private:
@@ -222,18 +240,18 @@ class Sweep {
     if (!(eFrom - ref(j_) > miny)) return;
     const double span = static_cast<double>(maxy) - miny;
     const double u0 = xFrom / range_, u1 = x / range_;
-    boxSegment(curves_.titration, u0, 1 - (eFrom - ref(j_) - miny) / span, u1,
-               1 - (eTo - ref(j_) - miny) / span);
+    boxSegment(runs_.titration, u0, 1 - (eFrom - ref(j_) - miny) / span, u1, 1 - (eTo - ref(j_) - miny) / span);
     if (!fractions_) return;
-    for (int i = 0; i < static_cast<int>(curves_.species.size()); ++i)
-      if (curves_.speciesOn[static_cast<size_t>(i)])
-        boxSegment(curves_.species[static_cast<size_t>(i)], u0, 1 - q_[static_cast<size_t>(i)], u1, 1 - p(i));
+    for (int i = 0; i < static_cast<int>(speciesOn_.size()); ++i)
+      if (speciesOn_[static_cast<size_t>(i)])
+        boxSegment(runs_.species[static_cast<size_t>(i)], u0, 1 - q_[static_cast<size_t>(i)], u1, 1 - p(i));
   }
 
   int j_;
   Titration titration_;
   double range_;
-  Curves& curves_;
+  Runs runs_;
+  const std::array<int, 8>& speciesOn_;
   bool fractions_;
   float ePrev_ = 0;
   double xPrev_ = 0;
@@ -255,9 +273,10 @@ void speciesColours(Curves& curves, int series) {
   }
 }
 
-// The axis ends can be ticked and swept in bounded time.
-bool drawable(double from, double to) {
-  return std::isfinite(from) && std::isfinite(to) && std::fabs(to - from) <= kMaxSteps;
+// The sweep of series j over the potential range, which its reference
+// electrode shifts; none when it has no value or is too long to sweep.
+std::optional<SweepSteps> potentialSweep(int j, double perVolt) {
+  return sweepSteps(static_cast<double>(ref(j)) + miny, static_cast<double>(ref(j)) + maxy, perVolt);
 }
 
 }  // namespace
@@ -305,11 +324,11 @@ void redoxTitrationPlot(Graphics& g) {
   // An x range without width draws no curve over a unit axis; a range that
   // has no value or cannot be swept or ticked draws only the frame.
   bool curves = xEnd > 0;
-  maxx = curves ? static_cast<float>(xEnd) : 1.0f;
-  if (!drawable(0, maxx) || !drawable(miny, maxy) || !drawable(0, (static_cast<double>(maxy) - miny) * perVolt)) {
+  maxx = curves ? static_cast<float>(xEnd) : kUnitTo;
+  if (!drawableRange(0, maxx) || !drawableRange(miny, maxy) || !sweepSteps(miny, maxy, perVolt)) {
     curves = false;
-    maxx = maxy = 1;
-    miny = 0;
+    maxx = maxy = kUnitTo;
+    miny = kUnitFrom;
   }
   if (ind >= 1) indicator(g);
   g.setFontSize(textfontsize - 3 * pf);
@@ -317,17 +336,13 @@ void redoxTitrationPlot(Graphics& g) {
   Curves drawn;
   for (int j = 1; curves && j <= std::min(no, kMaxSeries); ++j) {
     if (!redoxTitrationDrawable(j)) continue;
-    const double from = std::trunc((static_cast<double>(ref(j)) + miny) * perVolt);
-    const double to = std::floor((static_cast<double>(ref(j)) + maxy) * perVolt);
-    // The reference electrode shifts the sweep; beyond 2^53 its steps no
-    // longer tell potentials apart.
-    if (!(std::fabs(from) < 1e15 && std::fabs(to) < 1e15)) continue;
+    const std::optional<SweepSteps> steps = potentialSweep(j, perVolt);
+    if (!steps) continue;
     const platform::Color colour = no > 1 ? kolorAt(j - 1) : kInk;
     drawn.titration.setColour(colour);
     if (type == 34) speciesColours(drawn, j);
     if (type == 40) pHLabel(g, j, colour);
-    Sweep(j, eq[static_cast<size_t>(j)], drawn, type == 34)
-        .run(static_cast<long long>(from), static_cast<long long>(to), perVolt);
+    Sweep(j, eq[static_cast<size_t>(j)], drawn, type == 34).run(*steps, perVolt);
     drawn.flush(g);
   }
   g.setFontSize(textfontsize);

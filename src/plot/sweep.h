@@ -196,9 +196,10 @@ inline bool finite4(double a, double b, double c, double e) {
 }
 
 // A segment in plot-box fractions (u across from the left edge, v down from
-// the top edge), added to the curve in canvas pixels; left out when an end
-// has no value.
-inline void boxSegment(Curve& c, double u0, double v0, double u1, double v1) {
+// the top edge), added to the curve (or the straight runs feeding one) in
+// canvas pixels; left out when an end has no value.
+template <class Segments>
+inline void boxSegment(Segments& c, double u0, double v0, double u1, double v1) {
   if (!finite4(u0, v0, u1, v1)) return;
   c.segment(Module1::xw(static_cast<float>(u0)), Module1::yh(static_cast<float>(v0)),
             Module1::xw(static_cast<float>(u1)), Module1::yh(static_cast<float>(v1)));

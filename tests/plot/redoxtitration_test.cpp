@@ -230,6 +230,30 @@ TEST_F(RedoxTitrationPlot, EveryDrawnPointLiesOnTheCurve) {
   }
 }
 
+TEST_F(RedoxTitrationPlot, MergedSegmentsStillPassEveryPointOfTheCurve) {
+  // The sweep's steps reach the curves merged into straight pixel runs;
+  // the drawn lines must still pass within a pixel of the curve and of
+  // both families' fractions everywhere, also where the amount titrated
+  // falls along the sweep (the oxidant in the flask).
+  for (int role : {0, 1}) {
+    setTitration(1, {{-0.255f, 1}, {0.337f, 1, 2}}, {{1.507f, 5, 8}}, role);
+    const auto ops = draw(34);
+    const double eq = plot::redoxEquivalence(1);
+    int checked = 0;
+    for (double E = miny + 0.005; E < maxy; E += 0.005) {
+      const double x = plot::redoxTitrated(1, static_cast<float>(E), eq);
+      if (!(x > 0.01 * maxx && x < 0.99 * maxx)) continue;
+      ++checked;
+      EXPECT_TRUE(passes(ops, kInk, px(x), py(E))) << "role " << role << " E " << E;
+      // Slots of p and their colours: V+2, V+4 (0, 2); Mn+2, MnO4- (3, 4).
+      for (auto [slot, colour] : {std::pair{0, 0}, std::pair{2, 2}, std::pair{4, 3}, std::pair{5, 4}})
+        EXPECT_TRUE(passes(ops, kolorAt(colour), px(x), yh(static_cast<float>(1 - p(slot)))))
+            << "role " << role << " E " << E << " slot " << slot;
+    }
+    EXPECT_GT(checked, 100) << role;
+  }
+}
+
 TEST_F(RedoxTitrationPlot, FractionsOfBothFamiliesInTheirColours) {
   setIronCerium(1);
   const auto ops = draw(34);
