@@ -357,12 +357,7 @@ void WindowK::paintForm(platform::Graphics& g) {
       subscript(g, QStringLiteral(" x [") + constant + QStringLiteral("]"), static_cast<float>(xC), y);
     }
   }
-  if (!name(2).isEmpty()) {
-    const double s = std::trunc(g.fontSize());
-    g.setFontSize(s - 2);
-    subscript(g, name(2), static_cast<float>(nameleft(2)), static_cast<float>(Height() - 0.5 * g.textHeight()));
-    g.setFontSize(s);
-  }
+  drawNote(g, name(2), nameleft(2));
   if (dark) g.setDrawingColor(RGB(1, 1, 1));
 }
 
