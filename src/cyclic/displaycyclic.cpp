@@ -21,7 +21,9 @@
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
+#include "plot/curve.h"
 #include "plot/frame.h"
+#include "plot/sweep.h"
 #include "shell/window1.h"
 #include "state/module1.h"
 
@@ -257,19 +259,27 @@ void profiles(Graphics& g, const CyclicResult& r, int selected) {
   const bool offset = icxbutton > 2;
   const state::Array2<float>& red1 = r.state <= 1 ? r.dcr : r.dco2;
   const state::Array2<float>* arrays[3] = {&r.dco, &red1, &r.dcr2};
-  std::vector<double> xs(static_cast<size_t>(M)), ys(static_cast<size_t>(M));
+  // Hundreds of profiles of about a hundred points each: the straight runs
+  // and the curve's thinning keep only the points that show within a pixel.
+  plot::Curve line;
   for (int t = 0; t <= N; t += kStride) {
     const bool thick = t == selected;
     if (thick) g.setPenSize(g.penSize() + 2 * pf);
     const int level = std::min(255, 128 + static_cast<int>(128.0 * t / N));
     auto curve = [&](Substance s, float squeeze, float shift) {
       const float* c = arrays[s]->data() + static_cast<size_t>(t) * (M + 1);
+      plot::StraightRuns runs(line);
+      double x0 = 0, y0 = 0;
       for (int j = 0; j < M; ++j) {
-        xs[static_cast<size_t>(j)] = xw(j * r.dx / maxx * squeeze + shift);
-        ys[static_cast<size_t>(j)] = yh((maxy - 1000 * c[j]) / maxy);
+        const double x = xw(j * r.dx / maxx * squeeze + shift);
+        const double y = yh((maxy - 1000 * c[j]) / maxy);
+        if (j > 0) runs.segment(x0, y0, x, y);
+        x0 = x;
+        y0 = y;
       }
-      g.setDrawingColor(hue(s, level));
-      g.drawPolyline(xs, ys);
+      runs.finish();
+      line.setColour(hue(s, level));
+      line.flush(g);
     };
     if (!offset) {
       curve(atPlace(icxbutton, iupac), 1, 0);

@@ -257,6 +257,58 @@ class CyclicProfiles : public CyclicPlot {
       if (o.kind == DrawKind::Line && o.color.r + o.color.g + o.color.b >= 128 && !(o.color == kInk)) out.push_back(o);
     return out;
   }
+  // The profiles as drawn: runs of joined segments of one colour and pen.
+  struct Drawn {
+    platform::Color color;
+    double pen = 0;
+    std::vector<double> xs, ys;
+    size_t segments() const { return xs.size() - 1; }
+  };
+  static std::vector<Drawn> drawnProfiles(const std::vector<DrawOp>& ops) {
+    std::vector<Drawn> out;
+    for (const DrawOp& o : profileLines(ops)) {
+      if (out.empty() || !(out.back().color == o.color) || out.back().pen != o.pen || out.back().xs.back() != o.x1 ||
+          out.back().ys.back() != o.y1)
+        out.push_back(Drawn{o.color, o.pen, {o.x1}, {o.y1}});
+      out.back().xs.push_back(o.x2);
+      out.back().ys.push_back(o.y2);
+    }
+    return out;
+  }
+  // Example 1 as the paint simulates it.
+  static cyclic::CyclicResult example() {
+    cyclic::CyclicInput in;
+    for (int k = 0; k <= 16; ++k) in.text[static_cast<size_t>(k)] = QString::fromUtf8(kExample[k]);
+    in.ires = ires;
+    return cyclic::simulateCyclic(in);
+  }
+  // Every point of profile t of `a` (squeezed and shifted across the box as
+  // the offset mode does) lies within half a pixel of the drawn polyline,
+  // which starts and ends at the profile's ends: thinning the segments
+  // changes nothing visible.
+  static void expectTraces(const Drawn& d, const cyclic::CyclicResult& r, const state::Array2<float>& a, int t,
+                           float squeeze, float shift) {
+    const float depth = static_cast<float>(double(r.M) * r.dx * 0.5);
+    const float top = 1000 * r.C;
+    const float* c = a.data() + static_cast<size_t>(t) * (r.M + 1);
+    auto px = [&](int j) { return double(xw(j * r.dx / depth * squeeze + shift)); };
+    auto py = [&](int j) { return double(yh((top - 1000 * c[j]) / top)); };
+    EXPECT_DOUBLE_EQ(d.xs.front(), px(0));
+    EXPECT_DOUBLE_EQ(d.ys.front(), py(0));
+    EXPECT_DOUBLE_EQ(d.xs.back(), px(r.M - 1));
+    EXPECT_DOUBLE_EQ(d.ys.back(), py(r.M - 1));
+    for (int j = 0; j < r.M; ++j) {
+      const double x = px(j), y = py(j);
+      double nearest = HUGE_VAL;
+      for (size_t k = 0; k + 1 < d.xs.size(); ++k) {
+        const double ax = d.xs[k], ay = d.ys[k], bx = d.xs[k + 1] - ax, by = d.ys[k + 1] - ay;
+        const double len2 = bx * bx + by * by;
+        const double f = len2 > 0 ? std::clamp(((x - ax) * bx + (y - ay) * by) / len2, 0.0, 1.0) : 0.0;
+        nearest = std::min(nearest, std::hypot(x - ax - f * bx, y - ay - f * by));
+      }
+      ASSERT_LE(nearest, 0.5) << "step " << t << ", point " << j;
+    }
+  }
 };
 
 TEST_F(CyclicProfiles, OneProfilePerTenStepsBrighteningWithTime) {
@@ -264,13 +316,22 @@ TEST_F(CyclicProfiles, OneProfilePerTenStepsBrighteningWithTime) {
   icxbutton = 2;  // Red2 with IUPAC off: the bulk species of example 1 (state 3)
   const auto ops = draw();
   expectFinite(ops, "C(x)");
-  const auto lines = profileLines(ops);
-  // 41 profiles of 39 segments, in green from level 128 to 255.
-  ASSERT_EQ(lines.size(), 41u * 39u);
-  EXPECT_EQ(lines.front().color, platform::RGB(0, 128, 0));
-  EXPECT_EQ(lines.back().color, platform::RGB(0, 255, 0));
+  const auto drawn = drawnProfiles(ops);
+  // 41 profiles of 40 points, in green from level 128 to 255.
+  ASSERT_EQ(drawn.size(), 41u);
+  EXPECT_EQ(drawn.front().color, platform::RGB(0, 128, 0));
+  EXPECT_EQ(drawn.back().color, platform::RGB(0, 255, 0));
+  const cyclic::CyclicResult r = example();
+  ASSERT_EQ(r.M, 40);
+  size_t segments = 0;
+  for (size_t p = 0; p < drawn.size(); ++p) {
+    expectTraces(drawn[p], r, r.dcr2, static_cast<int>(p) * 10, 1, 0);
+    segments += drawn[p].segments();
+  }
+  EXPECT_EQ(drawn.front().segments(), 1u) << "the bulk at the start is one straight line";
+  EXPECT_LT(segments, 41u * 39u / 2) << "straight stretches are merged";
   // Bulk Red2 at 10 mmol/L: the top of the box; maxy is the inset's range now.
-  EXPECT_NEAR(lines.front().y2, yh(0.0f), 0.01);
+  EXPECT_NEAR(drawn.front().ys.back(), yh(0.0f), 0.01);
   // The inset spans the profile depth and the sweep window.
   EXPECT_FLOAT_EQ(minx, -1);
   EXPECT_FLOAT_EQ(maxx, 1);
@@ -280,19 +341,22 @@ TEST_F(CyclicProfiles, OneProfilePerTenStepsBrighteningWithTime) {
 TEST_F(CyclicProfiles, OffsetModeDrawsThreeSpeciesInTheirHues) {
   icxbutton = 3;
   const auto ops = draw();
-  const auto lines = profileLines(ops);
-  ASSERT_EQ(lines.size(), 3u * 41u * 39u);
+  const auto drawn = drawnProfiles(ops);
+  ASSERT_EQ(drawn.size(), 3u * 41u);
   EXPECT_TRUE(hasText(ops, QStringLiteral("Distance from electrode")));
   EXPECT_TRUE(hasText(ops, QStringLiteral("10"))) << "the top tick reads the bulk concentration";
-  int blue = 0, red = 0, green = 0;
-  for (const DrawOp& o : lines) {
-    blue += o.color.b > 0;
-    red += o.color.r > 0;
-    green += o.color.g > 0;
+  // Each step draws Ox1 (blue), Red1 (red), Red2 (green), each in its third
+  // of the box: its place counted from the left, reversed with IUPAC on.
+  const cyclic::CyclicResult r = example();
+  const state::Array2<float>* arrays[3] = {&r.dco, &r.dco2, &r.dcr2};  // state 3: Red1 is in dco2
+  for (size_t p = 0; p < drawn.size(); ++p) {
+    const int s = static_cast<int>(p % 3);
+    const platform::Color c = drawn[p].color;
+    EXPECT_EQ((c.b > 0) + (c.r > 0) + (c.g > 0), 1) << p;
+    EXPECT_GT(s == 0 ? c.b : s == 1 ? c.r : c.g, 0) << p;
+    const int place = IUPAC != 0 ? 2 - s : s;
+    expectTraces(drawn[p], r, *arrays[s], static_cast<int>(p / 3) * 10, 1.0f / 3, 0.25f * place);
   }
-  EXPECT_EQ(blue, 41 * 39);
-  EXPECT_EQ(red, 41 * 39);
-  EXPECT_EQ(green, 41 * 39);
 }
 
 TEST_F(CyclicProfiles, TheSlidersStepIsDrawnThickAndLabelledAfterTheScreenPaint) {
@@ -303,12 +367,13 @@ TEST_F(CyclicProfiles, TheSlidersStepIsDrawnThickAndLabelledAfterTheScreenPaint)
   main->Slider1()->setValue(13);  // between profiles: the nearest is step 10
   windowCyclicisopen = false;
   const auto ops = draw();
-  const auto lines = profileLines(ops);
-  const double thin = lines.front().pen;
+  const auto drawn = drawnProfiles(ops);
+  ASSERT_EQ(drawn.size(), 41u);
+  const double thin = drawn.front().pen;
   int thick = 0;
-  for (const DrawOp& o : lines) thick += o.pen > thin;
-  EXPECT_EQ(thick, 39) << "one profile drawn thick";
-  EXPECT_EQ(lines[39].pen, thin + 2 * pf) << "the second profile (step 10)";
+  for (const Drawn& d : drawn) thick += d.pen > thin;
+  EXPECT_EQ(thick, 1) << "one profile drawn thick";
+  EXPECT_EQ(drawn[1].pen, thin + 2 * pf) << "the second profile (step 10)";
   // Nothing changed during the paint; the event loop applies it.
   const cyclic::ScreenState* pending = cyclic::pendingScreenState();
   ASSERT_NE(pending, nullptr);
