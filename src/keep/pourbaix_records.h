@@ -5,9 +5,9 @@ namespace keep {
 
 class Record;
 
-// The title, the element, its species, the master ion and the other
-// species, one equation line per species row and the potential range. The
-// species and equations are those of series 1, the range is the shared one
+// The title, the element and the forms it takes, the master ion and the
+// other reactant, one equation line per row and the potential range. The
+// forms and equations are those of series 1, the range is the shared one
 // (the series the window stored last). Rows beyond the seven a Pourbaix
 // series holds (a count another family left) are not written.
 void pourbaixRecord(int kind, Record& out);

@@ -18,7 +18,7 @@ void display30(platform::Graphics& g) {
     case 32:
     case 37:
     case 38:
-      plot::redoxSpeciesPlot(g);
+      plot::redoxPotentialPlot(g);
       break;
     case 33:
     case 34:

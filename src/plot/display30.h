@@ -13,7 +13,7 @@ void display30(platform::Graphics& g);
 
 namespace plot {
 // The branches of the redox renderer, one per plot family.
-void redoxSpeciesPlot(platform::Graphics& g);    // 31, 32, 37, 38
+void redoxPotentialPlot(platform::Graphics& g);  // 31, 32, 37, 38
 void frostPlot(platform::Graphics& g);           // 35
 void redoxTitrationPlot(platform::Graphics& g);  // 33, 34, 40
 void pourbaixPlot(platform::Graphics& g);        // 39

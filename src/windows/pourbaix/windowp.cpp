@@ -37,7 +37,7 @@ enum Style : unsigned {
 };
 
 // One control of the form as its layout gives it.
-struct Spec {
+struct ControlRow {
   const char* name;
   int index;  // member of an array, or -1
   Kind kind;
@@ -58,23 +58,23 @@ int rowTop(int row) { return 58 + 35 * (row - 1); }
 // "+", c, "=", "E° =", E°.
 int rowTab(int row) { return 18 + 9 * (row - 1); }
 
-Spec label(const char* name, int left, int top, int width, int height, const QString& text, int tab,
+ControlRow label(const char* name, int left, int top, int width, int height, const QString& text, int tab,
            int fontSize = 0, unsigned style = Plain, bool shown = true) {
   return {name, -1, Kind::Label, left, top, width, height, text, shown, fontSize, tab, style};
 }
-Spec field(const char* name, int index, int left, int top, int width, int tab, const QString& text = QString(),
+ControlRow field(const char* name, int index, int left, int top, int width, int tab, const QString& text = QString(),
            bool shown = true) {
   return {name, index, Kind::Field, left, top, width, 22, text, shown, 0, tab, Plain};
 }
-Spec button(const char* name, int left, int top, int width, int height, const QString& text, int tab,
+ControlRow button(const char* name, int left, int top, int width, int height, const QString& text, int tab,
             bool shown = true) {
   return {name, -1, Kind::Button, left, top, width, height, text, shown, 0, tab, Plain};
 }
 
 // The 102 controls in the order they are created: where two overlap, the
 // later lies above.
-std::vector<Spec> formLayout() {
-  std::vector<Spec> s;
+std::vector<ControlRow> formLayout() {
+  std::vector<ControlRow> s;
   s.push_back({"GroupBox2", -1, Kind::Group, 445, 334, 141, 31, QString(), false, 0, 89, Plain});
   s.push_back(field("EditField6", -1, 499, 303, 60, 84, QString(), false));
   for (int k = 0; k <= 6; ++k) s.push_back(field("EditField1", k, k == 0 ? 6 : 117 + 63 * (k - 1), 16, 60, 4 + k));
@@ -147,7 +147,7 @@ std::vector<Spec> formLayout() {
   return s;
 }
 
-QWidget* createControl(QWidget* parent, const Spec& c) {
+QWidget* createControl(QWidget* parent, const ControlRow& c) {
   const QString name = QString::fromLatin1(c.name);
   switch (c.kind) {
     case Kind::Group: {
@@ -194,7 +194,7 @@ WindowP::WindowP() : Window(QStringLiteral("Pourbaix Diagrams")) { createControl
 
 void WindowP::createControls() {
   std::vector<QLineEdit*> tabOrder(kControls, nullptr);
-  for (const Spec& c : formLayout()) {
+  for (const ControlRow& c : formLayout()) {
     QWidget* w = createControl(this, c);
     if (c.index >= 0) w->setProperty("index", c.index);
     w->setProperty("tabIndex", c.tabIndex);

@@ -171,7 +171,7 @@ void logConcentrations(platform::Graphics& g, const SweepSteps& steps, int perVo
 
 }  // namespace
 
-void redoxSpeciesPlot(platform::Graphics& g) {
+void redoxPotentialPlot(platform::Graphics& g) {
   const bool logStyle = itype == 32 || itype == 38;
   ibord = 4;
   minx = maxx = miny = maxy = 0;
