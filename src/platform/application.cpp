@@ -19,7 +19,11 @@ bool g_quit = false;
 
 void quitApplication() {
   g_quit = true;
-  QCoreApplication::exit(0);
+  // quit() ends the running event loop with status 0 and does nothing when
+  // none runs; exit() would also mark the thread as quitting, so that every
+  // later local event loop (a wait for a network answer, a modal dialog)
+  // returned at once.
+  QCoreApplication::quit();
 }
 bool quitRequested() { return g_quit; }
 void clearQuitRequest() { g_quit = false; }

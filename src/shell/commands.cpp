@@ -287,7 +287,7 @@ int choice(const QString& message, const QString& explanation, const QString& ac
 
 void about() {
   version = QStringLiteral("6.50 March 7, 2024");
-  websource = updates::configuredWebFolder();
+  websource = updates::configuredAddress();
   Window1::instance()->Refresh();
   WindowIntro::instance()->Label1()->setText(
       QStringLiteral("Logarithmic concentration, distribution, and titration plots ") +

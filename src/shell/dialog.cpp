@@ -77,8 +77,9 @@ void Dialog::Refresh() { update(); }
 void Dialog::Close() { close(); }
 
 void Dialog::reject() {
-  // Escape closes the window the same way as its close box.
-  close();
+  // None of the program's windows has a cancel button, and most hold typed
+  // input that is stored only on Apply: Escape presses nothing here, so it
+  // can never drop what was typed. The close box and Close still close.
 }
 
 bool Dialog::event(QEvent* e) {
@@ -90,7 +91,8 @@ bool Dialog::event(QEvent* e) {
 void Dialog::closeEvent(QCloseEvent* e) {
   if (!closed_) {
     closed_ = true;
-    closing();
+    // A closing that fails must still close the window and clear its flag.
+    platform::guarded([this] { closing(); })();
     if (openFlag_ != nullptr) *openFlag_ = false;
     // The next accessor call must build a new window, never reach this one.
     auto& windows = liveWindows();
@@ -106,7 +108,7 @@ void Dialog::paintEvent(QPaintEvent* e) {
   painter.setRenderHint(QPainter::Antialiasing, true);
   platform::Graphics g(&painter, width(), height());
   g.setDrawingColor(platform::RGB(1, 1, 1));
-  paintWindow(g);
+  paintFailures_.run([&] { paintWindow(g); });
 }
 
 void setFontPixelSize(QWidget* widget, int pixels, bool bold) {

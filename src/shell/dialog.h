@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPointer>
 
+#include "platform/application.h"
 #include "plot/families.h"
 #include "shell/placement.h"
 
@@ -61,6 +62,7 @@ class Dialog : public QDialog {
   bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  // Escape: nothing (no window of the program has a cancel button).
   void reject() override;
 
  private:
@@ -68,6 +70,7 @@ class Dialog : public QDialog {
   bool* openFlag_;
   QPointer<QLabel> enterHint_;
   bool closed_ = false;
+  platform::PaintFailures paintFailures_;
 };
 
 // Returns the live window of class W or creates one (setting the accessor's

@@ -1,6 +1,8 @@
 #include "shell/menus.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -52,6 +54,44 @@ bool indicatorEnabledFor(int t) {
   return family != nullptr && family->indicator.contains(t);
 }
 
+bool isMenuShortcut(QKeyCombination key) {
+  const QKeySequence pressed(key);
+  for (const auto& [name, action] : registry())
+    if (!action->shortcut().isEmpty() && action->shortcut() == pressed) return true;
+  return false;
+}
+
+// A text field keeps several Ctrl keys for its own editing (Ctrl+E end of
+// line, Ctrl+U delete the line, ...) and would take them from the menus, so
+// that Ctrl+U, "Check for updates...", emptied the field instead. The menu
+// shortcuts are the program's: a field never sees them, and they reach
+// their menu item wherever the focus is. A modal dialog (message box, save
+// dialog) keeps every key, since the menus cannot act behind it.
+class MenuShortcutGuard : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress)
+      return QObject::eventFilter(watched, e);
+    if (QApplication::activeModalWidget() != nullptr) return false;
+    auto* key = static_cast<QKeyEvent*>(e);
+    if (!isMenuShortcut(key->keyCombination())) return false;
+    // An override left unaccepted lets the shortcut go to the menu item; a
+    // key press of a menu shortcut (its item disabled) goes nowhere.
+    e->ignore();
+    return true;
+  }
+};
+
+void installMenuShortcutGuard() {
+  static MenuShortcutGuard* guard = nullptr;
+  if (guard != nullptr || QCoreApplication::instance() == nullptr) return;
+  guard = new MenuShortcutGuard(QCoreApplication::instance());
+  QCoreApplication::instance()->installEventFilter(guard);
+}
+
 void setEnabled(const char* name, bool on) {
   if (QAction* a = menuItem(QString::fromLatin1(name))) a->setEnabled(on);
 }
@@ -80,6 +120,7 @@ void updateMenuEnabling() {
 
 void buildMenuBar(QMenuBar* bar) {
   registry().clear();
+  installMenuShortcutGuard();
 
   QMenu* file = bar->addMenu(QStringLiteral("File"));
   file->setObjectName(QStringLiteral("FileMenu"));

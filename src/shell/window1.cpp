@@ -48,9 +48,16 @@ void PlotCanvas::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   platform::Graphics g(&painter, width(), height());
-  Window1::instance()->paintPlot(g);
+  Window1* main = Window1::instance();
+  if (!main->paintFailures_.run([&] { main->paintPlot(g); })) {
+    // Half a plot would read as a whole one: the canvas stays white.
+    painter.resetTransform();
+    painter.setClipping(false);
+    painter.setOpacity(1.0);
+    painter.fillRect(rect(), Qt::white);
+  }
   painter.end();
-  Window1::instance()->afterPaint();
+  main->afterPaint();
 }
 
 void PlotCanvas::resizeEvent(QResizeEvent* e) {

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QWidget>
 
+#include "platform/application.h"
 #include "shell/placement.h"
 
 class QLabel;
@@ -86,4 +87,5 @@ class Window1 : public QMainWindow {
   QLabel* label_ = nullptr;
   QScrollBar* scroll_ = nullptr;
   bool beepQueued_ = false;
+  platform::PaintFailures paintFailures_;
 };

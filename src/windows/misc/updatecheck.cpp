@@ -29,9 +29,7 @@ QString webFolderFrom(const QString& address) {
   return folder;
 }
 
-QString configuredWebFolder() {
-  return webFolderFrom(qEnvironmentVariable("TARVO_UPDATE_URL"));
-}
+QString configuredAddress() { return qEnvironmentVariable("TARVO_UPDATE_URL").trimmed(); }
 
 QUrl versionFileUrl(const QString& websource) {
   return QUrl(websource + QStringLiteral("tarvo_version.txt"));
@@ -73,6 +71,11 @@ UpdateOutcome notConfigured() {
   return make(Outcome::NotConfigured, {QStringLiteral("No update address is configured.")});
 }
 
+UpdateOutcome notSecure() {
+  return make(Outcome::NotSecure, {QStringLiteral("The update address must begin with https://"),
+                                   QStringLiteral("and name a web server.")});
+}
+
 VersionCheck::VersionCheck(QObject* parent)
     : QObject(parent), connection_(new platform::HttpConnection(this)) {
   connect(connection_, &platform::HttpConnection::finished, this,
@@ -87,7 +90,7 @@ void VersionCheck::start(const QString& websource, const QString& version) {
   version_ = version;
   const QString folder = webFolderFrom(websource);
   if (folder.isEmpty()) {
-    emit finished(notConfigured());
+    emit finished(websource.trimmed().isEmpty() ? notConfigured() : notSecure());
     return;
   }
   if (!platform::networkAvailable()) {
@@ -118,7 +121,12 @@ void ArchiveDownload::start(const QString& websource, const QString& appname) {
     emit failed(QStringLiteral("Download failed: there is no Desktop folder"));
     return;
   }
-  connection_->download(archiveUrl(websource, appname),
+  const QString webFolder = webFolderFrom(websource);
+  if (webFolder.isEmpty()) {
+    emit failed(QStringLiteral("Download failed: the update address is not an https:// address"));
+    return;
+  }
+  connection_->download(archiveUrl(webFolder, appname),
                         QDir(folder).filePath(archiveFileName(appname)));
 }
 

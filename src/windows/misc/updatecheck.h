@@ -11,7 +11,7 @@
 
 namespace updates {
 
-enum class Outcome { NotConfigured, NotConnected, LinkProblem, NewerOnline, UpToDate, NewerHere };
+enum class Outcome { NotConfigured, NotSecure, NotConnected, LinkProblem, NewerOnline, UpToDate, NewerHere };
 
 struct UpdateOutcome {
   Outcome outcome = Outcome::NotConfigured;
@@ -23,8 +23,10 @@ struct UpdateOutcome {
 // The web folder's address from a configured text: an https:// address with a
 // host, a final "/" added when missing; empty when the text is anything else.
 QString webFolderFrom(const QString& address);
-// The same for the environment variable TARVO_UPDATE_URL.
-QString configuredWebFolder();
+// The address the environment variable TARVO_UPDATE_URL holds, trimmed, as
+// the user wrote it: the update window shows it and says what is wrong with
+// it, where webFolderFrom refuses it.
+QString configuredAddress();
 
 QUrl versionFileUrl(const QString& websource);
 QUrl archiveUrl(const QString& websource, const QString& appname);
@@ -37,6 +39,8 @@ QString archiveFileName(const QString& appname);
 UpdateOutcome outcome(bool connected, int status, const QString& body, const QString& version);
 // The outcome when no web folder is configured.
 UpdateOutcome notConfigured();
+// The outcome for a configured address that webFolderFrom refuses.
+UpdateOutcome notSecure();
 
 // The version request of one opening of the update window.
 class VersionCheck : public QObject {
@@ -46,9 +50,11 @@ class VersionCheck : public QObject {
 
   platform::HttpConnection& connection() { return *connection_; }
 
-  // Asks websource's version file and compares it with version. finished()
-  // comes once: before start() returns when no request is made (no address
-  // configured, no network), otherwise when the answer or the failure arrives.
+  // Asks the version file of the web folder that websource names (see
+  // webFolderFrom) and compares it with version. finished() comes once:
+  // before start() returns when no request is made (no address, an address
+  // that is not https://, no network), otherwise when the answer or the
+  // failure arrives.
   void start(const QString& websource, const QString& version);
 
  signals:
@@ -67,7 +73,8 @@ class ArchiveDownload : public QObject {
 
   platform::HttpConnection& connection() { return *connection_; }
 
-  // Downloads websource + appname + ".zip" to the Desktop folder under the
+  // Downloads the web folder websource names (see webFolderFrom) + appname +
+  // ".zip" to the Desktop folder under the
   // name appname + ".zip"; a complete archive is then opened with the
   // desktop's default application and succeeded() follows. Any failure comes
   // as failed() with the text for the window: "Download failed: " + reason.

@@ -118,7 +118,7 @@ TEST(UpdateOutcome, WebFolderComesFromTheConfiguredAddress) {
     SCOPED_TRACE(c.configured);
     EXPECT_EQ(updates::webFolderFrom(QString::fromUtf8(c.configured)).toStdString(), c.folder);
     testing_support::ScopedEnvironment env("TARVO_UPDATE_URL", c.configured);
-    EXPECT_EQ(updates::configuredWebFolder().toStdString(), c.folder);
+    EXPECT_EQ(updates::webFolderFrom(updates::configuredAddress()).toStdString(), c.folder);
   }
   EXPECT_EQ(updates::versionFileUrl("https://example.org/p/").toString(),
             QStringLiteral("https://example.org/p/tarvo_version.txt"));
@@ -195,7 +195,9 @@ TEST_F(UpdateCheck, NoRequestWithoutNetworkOrAddress) {
       {"no network", false, server.url("/p/"), Outcome::NotConnected},
       {"no address", true, QString(), Outcome::NotConfigured},
       {"not a secure address", true, QStringLiteral("http://127.0.0.1:%1/p/").arg(server.port()),
-       Outcome::NotConfigured},
+       Outcome::NotSecure},
+      {"no host", true, QStringLiteral("https://"), Outcome::NotSecure},
+      {"blanks only", true, QStringLiteral("  "), Outcome::NotConfigured},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

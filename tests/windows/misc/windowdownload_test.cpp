@@ -18,6 +18,8 @@
 #include "shell/menus.h"
 #include "shell/window1.h"
 #include "state/module1.h"
+#include "shell/commands.h"
+#include "support/environment.h"
 #include "support/fixture.h"
 #include "support/https_server.h"
 #include "windows/misc/windowdownload.h"
@@ -119,7 +121,7 @@ TEST_F(UpdateWindow, NoRequestWithoutAddressOrNetwork) {
   const Case cases[] = {
       {"no address", QString(), true, "No update address is configured."},
       {"not a secure address", QStringLiteral("http://127.0.0.1:%1/classes/programs/").arg(server.port()), true,
-       "No update address is configured."},
+       "The update address must begin with https://\nand name a web server."},
       {"no network", server.url("/classes/programs/"), false,
        "Web connection was unsuccessful.\nPlease check network or use a browser to access link."},
   };
@@ -136,6 +138,19 @@ TEST_F(UpdateWindow, NoRequestWithoutAddressOrNetwork) {
   }
   QTest::qWait(50);
   EXPECT_EQ(server.connections(), 0);
+}
+
+TEST_F(UpdateWindow, AnAddressThatIsNotHttpsIsNamedAsSuch) {
+  // What the user configured reaches the window as written, so that it can
+  // say what is wrong with it instead of claiming that nothing is configured.
+  platform::ScriptedNetwork online(true);
+  testing_support::ScopedEnvironment env("TARVO_UPDATE_URL", " http://example.org/classes/programs/ ");
+  Module1::about();
+  testing_support::closeAllDialogs();
+  WindowDownload* w = checkNow();
+  EXPECT_EQ(w->StaticText1->text().toStdString(), "The update address must begin with https://\nand name a web server.");
+  EXPECT_EQ(w->EditField1->text(), QStringLiteral("http://example.org/classes/programs/"));
+  EXPECT_FALSE(shown(w->PushButton2));
 }
 
 TEST_F(UpdateWindow, TheCheckRunsWhileTheWindowIsUsable) {
