@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "plot/output.h"
 #include "state/module1.h"
 #include "support/fixture.h"
+#include "support/picture.h"
 #include "curve_probe.h"
 #include "support/series.h"
 
@@ -529,9 +531,44 @@ TEST_F(MetalLigandPlot, ScreenAndOutputRouteTheFamilyHere) {
   EXPECT_EQ(curveLines(page.ops(), kInk).size(), curveLines(screen.ops(), kInk).size());
 }
 
+// The pictures a person opens of every type, each with what it must show:
+// the title, curves passing points a chemist can check, the Solve marker.
 TEST_F(MetalLigandPlot, PicturesOfEveryTypeForAPerson) {
-  mytitle(1) = QStringLiteral("Cu+2 with NH3, and a complex of log K 8.8");
+  const QString title = QStringLiteral("Cu+2 with NH3, and a complex of log K 8.8");
+  mytitle(1) = title;
+  // Fraction of Cu(NH3)j+2 at a pL, from the cumulative constants.
+  auto copper = [](int j, double pL) {
+    double logBeta = 0, sum = 0, term = 0;
+    int k = 0;
+    for (double logK : {0.0, 4.04, 3.43, 2.80, 1.48}) {
+      logBeta += logK;
+      const double t = std::pow(10.0, logBeta - k * pL);
+      sum += t;
+      if (k++ == j) term = t;
+    }
+    return term / sum;
+  };
+  // Points in each plot's own units: pL and fraction (type 11), fraction
+  // titrated and pM (type 13). 0.01 M metal with 0.01 M ligand and log K
+  // 8.8: half way a third of the metal is left in 1.5 volumes, pM 2.48; at
+  // equivalence pM = (8.8 - log 0.005) / 2 = 5.55.
+  struct Point {
+    int type, colour;
+    double x, y;
+    const char* what;
+  } points[] = {
+      {11, 0, 4.54, copper(0, 4.54), "Cu+2 half a unit above log K1"},
+      {11, 1, 3.54, copper(1, 3.54), "Cu(NH3)+2 half a unit below it"},
+      {11, 4, 0.5, copper(4, 0.5), "Cu(NH3)4+2 in 0.3 M ammonia"},
+      {13, 1, 0.5, -std::log10(0.01 * 0.5 / 1.5), "half way"},
+      {13, 1, 1, equivalencePM(std::pow(10.0, 8.8), 0.005), "at equivalence"},
+  };
+  EXPECT_NEAR(equivalencePM(std::pow(10.0, 8.8), 0.005), 5.55, 0.005);
+  platform::Graphics metrics(canvaswidth, canvasheight);
+  metrics.setFontSize(textfontsize);
+  const double th = metrics.textHeight();
   for (int type = 11; type <= 19; ++type) {
+    SCOPED_TRACE(type);
     setMetal(1, kCopperAmmonia, 0.01, 0.1);
     setMetal(2, {8.8}, 0.01, 0.01);
     F0prime(2) = type == 11 || type == 14 ? 5 : 1;
@@ -540,11 +577,23 @@ TEST_F(MetalLigandPlot, PicturesOfEveryTypeForAPerson) {
     cursor_pos = QStringLiteral("4.5");
     ind = type == 13 ? 1 : 0;
     ndicator(1) = 7;
-    itype = type;
-    platform::Picture picture(1000, 750);
-    display10(picture.graphics());
-    const QString path = testing_support::outputDir() + QStringLiteral("/metalligand_type%1.png").arg(type);
-    EXPECT_TRUE(picture.savePng(path));
+    const QImage image = testing_support::exportedPicture(type, QStringLiteral("metalligand_type%1.png").arg(type));
+    ASSERT_FALSE(image.isNull());
+    const int border = type == 14 ? 4 : 3;
+    EXPECT_TRUE(testing_support::inkIn(image, testing_support::titleArea(title, border)));
+    ibord = border;
+    for (const Point& p : points) {
+      if (p.type != type) continue;
+      const double x = xw(static_cast<float>((p.x - minx) / (maxx - minx)));
+      const double y = yh(static_cast<float>(type == 11 ? 1 - p.y : 1 - p.y / maxy));
+      EXPECT_TRUE(testing_support::colourNear(image, kolor(p.colour), x, y)) << p.what;
+    }
+    if (icursor == 1) {
+      // The marker's value over the box at pL 4.5.
+      const double x = xw(static_cast<float>((4.5 - minx) / (maxx - minx)));
+      EXPECT_TRUE(testing_support::inkIn(image, QRectF(x - 10, yh(0) - 0.9 * th, 20, 0.6 * th)));
+    }
+    ibord = 3;
   }
 }
 

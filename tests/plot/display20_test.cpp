@@ -19,6 +19,7 @@
 #include "plot/metrics.h"
 #include "state/module1.h"
 #include "support/fixture.h"
+#include "support/picture.h"
 #include "curve_probe.h"
 #include "frame_probe.h"
 
@@ -427,6 +428,72 @@ TEST_F(MasterIonPlot, OtherTypesDrawNothing) {
     EXPECT_TRUE(draw(type).empty() || curveLines(draw(type), kolor(0)).empty());
     EXPECT_EQ(ibord, 3);
   }
+}
+
+// ---------------------------------------------------------------- pictures
+
+// The family's pictures a person opens, drawn as the PNG export draws them,
+// with the curves where the chemistry puts them.
+TEST_F(MasterIonPlot, PicturesOfSilverChlorideAndItsTitration) {
+  using testing_support::colourNear;
+  setSilverChloride(1);
+  const QString distributionTitle = QStringLiteral("Silver chloride complexes");
+  mytitle(2) = distributionTitle;
+  const QImage a = testing_support::exportedPicture(21, QStringLiteral("masterion_silver_chloride.png"));
+  ASSERT_FALSE(a.isNull());
+  EXPECT_TRUE(testing_support::inkIn(a, testing_support::titleArea(distributionTitle, 5)));
+  // Fraction of row l at pCl: 10^(log K - n pCl) over the sum of the rows.
+  const double logK[] = {-9.7, -6.4, -4.4, -3.4, -3.7};
+  auto fraction = [&logK](int l, double pCl) {
+    double sum = 0;
+    for (int k = 0; k <= 4; ++k) sum += std::pow(10, logK[k] - (k - 1) * pCl);
+    return std::pow(10, logK[l] - (l - 1) * pCl) / sum;
+  };
+  // Ag+ and AgCl(aq) are equal where -9.7 + pCl = -6.4, at pCl 3.3, each
+  // near half (AgCl(aq) is drawn over Ag+ there: Ag+ is checked at pCl 4);
+  // AgCl(aq) and AgCl2- where -6.4 = -4.4 - pCl, at pCl 2; AgCl3-2 leads
+  // in 0.5 M chloride; Ag+ alone is left at pCl 13.5.
+  EXPECT_NEAR(fraction(0, 3.3), 0.5, 0.02);
+  EXPECT_GT(fraction(3, 0.3), 0.5);
+  struct Point {
+    int row;
+    double pCl;
+  } points[] = {{0, 4}, {1, 3.3}, {1, 2}, {2, 2}, {3, 0.3}, {0, 13.5}};
+  for (const Point& p : points)
+    EXPECT_TRUE(colourNear(a, kolor(p.row), px(p.pCl), pyFraction(fraction(p.row, p.pCl))))
+        << "row " << p.row << " at pCl " << p.pCl;
+  // Ag+ is no longer there at pCl 2: nothing of its colour at half.
+  EXPECT_FALSE(colourNear(a, kolor(0), px(2), pyFraction(0.5)));
+
+  // 50 mL of 0.1 M chloride titrated with 0.1 M silver nitrate (Ks 1.8e-10):
+  // half way 0.05 mol/L chloride is left in 1.5 volumes, pCl 1.48 and pAg
+  // pKs - 1.48; at equivalence pAg = pCl = pKs / 2 = 4.87, where the two
+  // curves coincide.
+  Module1::reset();
+  plot::setCanvasMetrics(1000, 750);
+  setPrecipitation(1, 1.8e-10, 0.1, 0.1);
+  ititrant = 1;
+  ianalyte = 1;
+  const QString titrationTitle = QStringLiteral("Cl- titrated with Ag+");
+  mytitle(4) = titrationTitle;
+  const QImage b = testing_support::exportedPicture(23, QStringLiteral("precipitation_chloride_silver.png"));
+  ASSERT_FALSE(b.isNull());
+  EXPECT_EQ(maxy, 10);
+  EXPECT_TRUE(testing_support::inkIn(b, testing_support::titleArea(titrationTitle, 3)));
+  const double pks = -std::log10(1.8e-10), pClHalf = -std::log10(0.05 / 1.5);
+  // Half past equivalence 0.05 mol/L silver is over in 2.5 volumes: pAg 1.70.
+  const double pAgPast = -std::log10(0.05 / 2.5);
+  EXPECT_NEAR(pClHalf, 1.48, 0.005);
+  struct Titrated {
+    platform::Color colour;
+    double x, p;
+    const char* what;
+  } titrated[] = {{kBlue, 0.5, pClHalf, "pCl half way"},
+                  {kInk, 0.5, pks - pClHalf, "pAg half way"},
+                  {kBlue, 1, pks / 2, "pCl at equivalence, drawn over pAg"},
+                  {kInk, 1.5, pAgPast, "pAg half past equivalence"},
+                  {kBlue, 1.5, pks - pAgPast, "pCl half past equivalence"}};
+  for (const Titrated& t : titrated) EXPECT_TRUE(colourNear(b, t.colour, tx(t.x), tyT(t.p))) << t.what;
 }
 
 }  // namespace

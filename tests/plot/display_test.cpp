@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <cmath>
+#include <vector>
 
 #include "chem/davies.h"
 #include "chem/fractions.h"
@@ -12,6 +14,7 @@
 #include "plot/metrics.h"
 #include "state/module1.h"
 #include "support/fixture.h"
+#include "support/picture.h"
 #include "support/series.h"
 
 using namespace Module1;
@@ -311,22 +314,67 @@ TEST_F(AcidBasePlot, NothingNonFiniteForAnyTypeOrInput) {
   takeMessages();  // the charge of series 5 is too large for corrections
 }
 
+// The pictures a person opens of every type, each with what it must show:
+// the title, curves passing points a chemist can check, the Solve marker.
 TEST_F(AcidBasePlot, PicturesOfEveryTypeForAPerson) {
+  const std::vector<double> phosphoric = {2.15, 7.20, 12.35}, acetic = {4.76};
   setAcid(1, {-2.15, -7.20, -12.35}, 0.1, 0.1);
   setAcid(2, {-4.76}, 0.1, 0.1);
-  ibuffercap = 0;
-  mytitle(0) = QStringLiteral("H3PO4 and acetic acid");
+  const QString title = QStringLiteral("H3PO4 and acetic acid");
+  mytitle(0) = title;
+  // Fraction of species j (j protons lost) of an acid at a pH.
+  auto alphaOf = [](const std::vector<double>& pKa, int j, double pHvalue) {
+    std::vector<double> terms{1};
+    for (double pk : pKa) terms.push_back(terms.back() * std::pow(10.0, pHvalue - pk));
+    double sum = 0;
+    for (double t : terms) sum += t;
+    return terms[static_cast<size_t>(j)] / sum;
+  };
+  // Points in each plot's own units: pH and fraction (type 1), pH and
+  // log C (type 2), fraction titrated and pH (type 3). Half a unit past a
+  // pKa the species that gained the upper hand holds 1 / (1 + 10^-0.5) =
+  // 0.76; half-way to an equivalence point pH = pKa.
+  struct Point {
+    int type, colour;
+    double x, y;
+    const char* what;
+  } points[] = {
+      {1, 0, 4.26, alphaOf(acetic, 0, 4.26), "acetic acid below its pKa"},
+      {1, 1, 5.26, alphaOf(acetic, 1, 5.26), "acetate above it"},
+      {1, 2, 7.70, alphaOf(phosphoric, 2, 7.70), "HPO4-2 above pKa2"},
+      {2, 0, 4.26, std::log10(0.1 * alphaOf(acetic, 0, 4.26)), "log [acetic acid]"},
+      {2, 3, 12.85, std::log10(0.1 * alphaOf(phosphoric, 3, 12.85)), "log [PO4-3]"},
+      {2, 1, 1.0, std::log10(0.1 * alphaOf(phosphoric, 1, 1.0)), "log [H2PO4-] a decade down"},
+      {3, 1, 0.5, 4.76, "acetic acid half neutralised"},
+      {3, 0, 1.5, 7.20, "phosphoric acid half way to its second equivalence"},
+  };
+  EXPECT_NEAR(alphaOf(acetic, 1, 5.26), 0.76, 0.001);
+  platform::Graphics metrics(canvaswidth, canvasheight);
+  metrics.setFontSize(textfontsize);
+  const double th = metrics.textHeight();
   for (int type = 1; type <= 10; ++type) {
+    SCOPED_TRACE(type);
     no = type == 9 ? 1 : 2;
     ibuffercap = type == 3 ? 1 : 0;
     icursor = type >= 5 && type <= 8 ? 1 : 0;
     cursor_pos = QStringLiteral("4.76");
     ind = type == 3 || type == 10 ? 1 : 0;
-    itype = type;
-    platform::Picture picture(1000, 750);
-    display(picture.graphics());
-    const QString path = testing_support::outputDir() + QStringLiteral("/acidbase_type%1.png").arg(type);
-    EXPECT_TRUE(picture.savePng(path));
+    const QImage image = testing_support::exportedPicture(type, QStringLiteral("acidbase_type%1.png").arg(type));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(testing_support::inkIn(image, testing_support::titleArea(title, type == 4 ? 4 : 3)));
+    ibord = type == 4 ? 4 : 3;
+    for (const Point& p : points) {
+      if (p.type != type) continue;
+      const double x = xw(static_cast<float>(type == 3 ? p.x / maxx : p.x / 14));
+      const double y = yh(static_cast<float>(type == 1 ? 1 - p.y : type == 2 ? -p.y / maxy : 1 - p.y / 14));
+      EXPECT_TRUE(testing_support::colourNear(image, kolor(p.colour), x, y)) << p.what;
+    }
+    if (icursor == 1) {
+      // The marker's value over the box at pH 4.76.
+      const double x = xw(4.76f / 14);
+      EXPECT_TRUE(testing_support::inkIn(image, QRectF(x - 10, yh(0) - 0.9 * th, 20, 0.6 * th)));
+    }
+    ibord = 3;
   }
 }
 

@@ -20,6 +20,7 @@
 #include "state/module1.h"
 #include "support/environment.h"
 #include "support/fixture.h"
+#include "support/picture.h"
 #include "support/series.h"
 
 using namespace Module1;
@@ -47,13 +48,6 @@ std::optional<QImage> renderPdf(const QString& pdf, const QString& prefix) {
                             QStringLiteral("-singlefile"), pdf, prefix}))
     return std::nullopt;
   return QImage(prefix + QStringLiteral(".png"));
-}
-
-bool hasInk(const QImage& image, const QRect& area) {
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x)
-      if (qGray(image.pixel(x, y)) < 200) return true;
-  return false;
 }
 
 // Bounding box of the pixels where two pictures of one size differ.
@@ -129,7 +123,7 @@ TEST_F(PlotOutput, PictureSizeFollowsTheSavingSize) {
     EXPECT_EQ(picture.size(), QSize(c.pictureWidth, c.pictureHeight));
     // White where nothing is drawn, the plot where it is.
     EXPECT_EQ(picture.pixel(1, 1), qRgb(255, 255, 255));
-    EXPECT_TRUE(hasInk(picture, picture.rect()));
+    EXPECT_TRUE(testing_support::inkIn(picture, picture.rect()));
     expectScreenState();
     if (c.ipf == 4) QFile::copy(path(QStringLiteral("size.png")),
                                 testing_support::outputDir() + QStringLiteral("/output_export_scale4.png"));
@@ -256,7 +250,7 @@ TEST_F(PlotOutput, PdfIsOneLandscapePageWithPlainLetters) {
   const auto page = renderPdf(pdf, path(QStringLiteral("page")));
   ASSERT_TRUE(page && !page->isNull());
   EXPECT_GT(page->width(), page->height());
-  EXPECT_TRUE(hasInk(*page, page->rect()));
+  EXPECT_TRUE(testing_support::inkIn(*page, page->rect()));
 
   const QString text = QString::fromUtf8(
       poppler("pdftotext", {pdf, QStringLiteral("-")}).value_or(QByteArray()));
@@ -332,9 +326,9 @@ TEST_F(PlotOutput, PrintedPageUsesHalfAPortraitPage) {
     ASSERT_FALSE(page->isNull());
     EXPECT_EQ(page->width() > page->height(), c.orientation == QPageLayout::Landscape);
     const int half = page->height() / 2;
-    EXPECT_TRUE(hasInk(*page, QRect(0, 0, page->width(), half)));
+    EXPECT_TRUE(testing_support::inkIn(*page, QRect(0, 0, page->width(), half)));
     if (c.lowerHalfInked) {
-      EXPECT_EQ(hasInk(*page, QRect(0, half + 2, page->width(), page->height() - half - 4)),
+      EXPECT_EQ(testing_support::inkIn(*page, QRect(0, half + 2, page->width(), page->height() - half - 4)),
                 *c.lowerHalfInked);
     }
   }

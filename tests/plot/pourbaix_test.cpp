@@ -18,6 +18,7 @@
 #include "plot/pourbaix.h"
 #include "state/module1.h"
 #include "support/fixture.h"
+#include "support/picture.h"
 #include "support/trace.h"
 #include "windows/pourbaix/pourbaixrows.h"
 
@@ -332,6 +333,37 @@ TEST_F(PourbaixPlot, RunsCoverThePixelsTheirCellsWould) {
     cells.finish();
     EXPECT_TRUE(fast.image() == cells.image()) << "ires " << resolution;
   }
+}
+
+// The family's picture a person opens, drawn as the PNG export draws it:
+// the iron example. Each region is filled in its species' colour on its
+// side of a boundary a chemist can check (Fe2+/Fe at -0.44 V, Fe3+/Fe2+ at
+// 0.771 V, Fe3+ giving way to Fe(OH)3 at pH 1.54), and the water lines
+// cross pH 7 at 1.229 - 7 x 0.05916 = 0.815 V and -0.414 V.
+TEST_F(PourbaixPlot, PictureOfTheIronDiagram) {
+  storeExample(pourbaix::ironExample());
+  maxy = 2;
+  miny = -2;
+  const QString title = QStringLiteral("Iron in water");
+  mytitle(7) = title;
+  const QImage image = testing_support::exportedPicture(39, QStringLiteral("pourbaix_iron.png"));
+  ASSERT_FALSE(image.isNull());
+  ibord = 5;
+  EXPECT_TRUE(testing_support::inkIn(image, testing_support::titleArea(title, 5)));
+  enum { Fe, Fe2, Fe3, FeOH2, FeOH3 };
+  struct Region {
+    double pH, E;
+    int species;
+    const char* what;
+  } regions[] = {{1, -0.5, Fe, "below -0.44 V"},        {1, -0.38, Fe2, "above -0.44 V"},
+                 {1, 0.70, Fe2, "below 0.771 V"},        {1, 0.85, Fe3, "above 0.771 V"},
+                 {1.2, 1.2, Fe3, "left of pH 1.54"},     {1.9, 1.2, FeOH3, "right of pH 1.54"}};
+  for (const Region& r : regions)
+    EXPECT_TRUE(testing_support::colourNear(image, kolorAt(r.species), xOf(r.pH), yOf(r.E), 0, 0)) << r.what;
+  const platform::Color ink = platform::RGB(1, 1, 1);
+  EXPECT_TRUE(testing_support::colourNear(image, ink, xOf(7), yOf(1.229 - 7 * 0.05916), 2, 60)) << "oxygen line";
+  EXPECT_TRUE(testing_support::colourNear(image, ink, xOf(7), yOf(-7 * 0.05916), 2, 60)) << "hydrogen line";
+  EXPECT_FALSE(testing_support::colourNear(image, ink, xOf(7), yOf(0.2), 2, 60)) << "nothing between them";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "state/module1.h"
 #include "curve_probe.h"
 #include "support/fixture.h"
+#include "support/picture.h"
 
 using namespace Module1;
 using platform::DrawKind;
@@ -98,6 +99,35 @@ class RedoxTitrationPlot : public testing_support::TarvoTest {
     return static_cast<int>(std::count_if(ops.begin(), ops.end(), [](const DrawOp& o) { return o.kind == DrawKind::NonFinite; }));
   }
 };
+
+// ---------------------------------------------------------------- picture
+
+// The family's picture a person opens, drawn as the PNG export draws it:
+// 50 mL of 0.1 M Fe2+ titrated with 0.1 M Ce4+. A quarter of the way
+// E = 0.771 + 0.05916 log(1/3); half way E = E°(Fe3+/Fe2+) = 0.771 V; at
+// equivalence (0.771 + 1.44) / 2 = 1.106 V; half past it E°(Ce4+/Ce3+)
+// + 0.05916 log(1/2) = 1.422 V.
+TEST_F(RedoxTitrationPlot, PictureOfIronTitratedWithCerium) {
+  setIronCerium(1);
+  const QString title = QStringLiteral("Fe+2 titrated with Ce+4");
+  mytitle(5) = title;
+  const QImage image = testing_support::exportedPicture(33, QStringLiteral("redox_titration_iron_cerium.png"));
+  ASSERT_FALSE(image.isNull());
+  EXPECT_FLOAT_EQ(maxx, 2);
+  EXPECT_FLOAT_EQ(miny, 0);
+  EXPECT_FLOAT_EQ(maxy, 2);
+  EXPECT_TRUE(testing_support::inkIn(image, testing_support::titleArea(title, 3)));
+  struct Point {
+    double x, E;
+  } points[] = {{0.25, 0.771 + 0.05916 * std::log10(1.0 / 3)},
+                {0.5, 0.771},
+                {1, (0.771 + 1.44) / 2},
+                {1.5, 1.44 + 0.05916 * std::log10(0.5)}};
+  for (const Point& p : points)
+    EXPECT_TRUE(testing_support::colourNear(image, kInk, px(p.x), py(p.E))) << "at " << p.x << ", " << p.E << " V";
+  // Nothing drawn where no curve goes: half way, well above 0.771 V.
+  EXPECT_FALSE(testing_support::colourNear(image, kInk, px(0.5), py(1.2)));
+}
 
 }  // namespace
 

@@ -5,11 +5,13 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "shell/commands.h"
 #include "shell/dialog.h"
 #include "shell/window1.h"
 #include "state/module1.h"
+#include "support/picture.h"
 #include "windows/acidbase/windowka.h"
 #include "windows/metalligand/windowkf.h"
 #include "windows/precipitation/windowks.h"
@@ -68,6 +70,25 @@ void expectWholeText(const QLabel* label, const QWidget* window, const char* wha
   const QRect inWindow(label->mapTo(window, QPoint(0, 0)), label->size());
   EXPECT_TRUE(window->rect().contains(inWindow)) << what << ": the label ends inside the window";
   EXPECT_GE(QFontInfo(label->font()).pixelSize(), 9) << what;
+}
+
+QImage savedGrab(QWidget* w, const QString& name) {
+  const QString path = outputDir() + QStringLiteral("/") + name;
+  EXPECT_TRUE(w->grab().save(path)) << path.toStdString();
+  const QImage image(path);
+  EXPECT_FALSE(image.isNull()) << path.toStdString();
+  int fields = 0;
+  for (const QLineEdit* field : w->findChildren<QLineEdit*>()) {
+    if (!field->isVisibleTo(w)) continue;
+    ++fields;
+    // Inside the frame, where only the text is drawn.
+    const QRect inner = QRect(field->mapTo(w, QPoint(0, 0)), field->size()).adjusted(3, 3, -3, -3);
+    EXPECT_EQ(inkIn(image, inner, 160), !field->text().isEmpty())
+        << name.toStdString() << ": " << field->objectName().toStdString() << " [" << field->text().toStdString()
+        << "]";
+  }
+  EXPECT_GT(fields, 0) << name.toStdString();
+  return image;
 }
 
 }  // namespace testing_support

@@ -4,6 +4,7 @@
 // main window of known size, as the Plot and Solve commands open them, and
 // what the main window or a window's form paints can be recorded.
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <set>
@@ -65,6 +66,17 @@ class WindowTest : public TarvoTest {
   int mainWidth_;
   int mainHeight_;
 };
+
+// The window as a person sees it, grabbed, saved as outputDir()/name and
+// read back: it has the window's documented size, and every field it shows
+// is inked where it holds text and blank where it is empty.
+QImage savedGrab(QWidget* w, const QString& name);
+template <typename Window>
+QImage savedWindow(Window* w, const QString& name) {
+  const QImage image = savedGrab(w, name);
+  EXPECT_EQ(image.size(), QSize(Window::kWidth, Window::kHeight)) << name.toStdString();
+  return image;
+}
 
 // Expects the label's text whole, laid out as the label does (its alignment,
 // wrapped where it wraps) within the label, the label inside its window, and

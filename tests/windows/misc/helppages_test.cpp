@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "state/module1.h"
 #include "support/environment.h"
 #include "support/fixture.h"
+#include "support/picture.h"
 #include "windows/misc/helppages.h"
 #include "windows/misc/windowmessage.h"
 
@@ -361,26 +364,46 @@ TEST_F(HelpPageTest, HelpPageFitsTheWindow) {
     }
 }
 
-// One picture per page, drawn as the window draws it, for a person to look at.
+// One picture per page, drawn as the window draws it, for a person to look
+// at: the program's icon at the top left, every text of the page inked where
+// the page laid it out, and nothing painted below the last row.
 TEST_F(HelpPageTest, HelpPagePictures) {
   const struct {
     int itype;
     const char* name;
   } pages[] = {{2, "help_acidbase.png"}, {12, "help_metalligand.png"}, {23, "help_solubility.png"},
                {31, "help_redox.png"},   {36, "help_cyclic.png"}};
+  const platform::Color background = platform::RGB(236, 236, 236);
   for (const auto& p : pages) {
-    platform::Picture picture(475, 700, platform::RGB(236, 236, 236));
+    SCOPED_TRACE(p.name);
+    platform::Picture picture(475, 700, background);
     platform::Graphics& g = picture.graphics();
     g.setDrawingColor(platform::RGB(1, 1, 1));
     g.setFontSize(WindowMessage::kPageFontSize);
     const QImage icon = shell::_x_tarvo64();
-    if (!icon.isNull()) {
-      const QSizeF size = icon.deviceIndependentSize();
-      g.drawPicture(icon, 20, 16, 64, 64, 0, 0, size.width(), size.height());
-    }
+    ASSERT_FALSE(icon.isNull());
+    const QSizeF size = icon.deviceIndependentSize();
+    g.drawPicture(icon, 20, 16, 64, 64, 0, 0, size.width(), size.height());
+    g.startRecording();
     help::drawPage(g, p.itype);
-    picture.finish();
-    EXPECT_TRUE(picture.savePng(testing_support::outputDir() + "/" + p.name)) << p.name;
+    const std::vector<DrawOp> ops = g.ops();
+    const QImage image = testing_support::savedPicture(picture, QString::fromLatin1(p.name));
+    ASSERT_EQ(image.size(), QSize(475, 700));
+    EXPECT_TRUE(testing_support::inkIn(image, QRectF(20, 16, 64, 64), 200)) << "the icon";
+    double lastBaseline = 0;
+    int texts = 0;
+    for (const DrawOp& op : ops) {
+      if (op.kind != DrawKind::Text || op.text.trimmed().isEmpty()) continue;
+      // The lower half of the letters' height above the baseline: every
+      // glyph but punctuation reaches into it.
+      const QRectF letters(op.x1, op.y1 - 0.5 * op.fontSize, op.x2 - op.x1, 0.5 * op.fontSize);
+      EXPECT_TRUE(testing_support::inkIn(image, letters, 160)) << "[" << op.text.toStdString() << "]";
+      lastBaseline = std::max(lastBaseline, op.y1);
+      ++texts;
+    }
+    EXPECT_GT(texts, 10);
+    const double below = lastBaseline + m.pitch();
+    EXPECT_FALSE(testing_support::inkIn(image, QRectF(0, below, 475, 700 - below), 200)) << "below the last row";
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/picture.h"
 #include "tables_fixture.h"
 
 using namespace Module1;
@@ -172,16 +173,19 @@ TEST_F(WindowBufferKfCascade, BufferPhFixesTheLigandAcidPh) {
 
 namespace {
 
-// Pictures of the windows as a person sees them, for a look after changes.
+// Pictures of the windows as a person sees them, for a look after changes:
+// each at its size with every field showing what it holds, and the
+// acid-base window beside the buffer telling that the buffer fixes its pH.
 TEST_F(WindowBufferKfCascade, PicturesOfTheWindows) {
+  using testing_support::savedWindow;
   Family f = openFamily();
   f.ka->Checkboxf->setChecked(true);
   f.kf->EditField2[1]->setText("3");
   f.kf->PushButton4->click();
   f.table->EditField3->setText("3");
   f.table->EditField4->setText("0.01");
-  EXPECT_TRUE(f.table->grab().save(testing_support::outputDir() + "/species_table_type17.png"));
-  EXPECT_TRUE(f.buffer->grab().save(testing_support::outputDir() + "/buffer_window_type17.png"));
+  savedWindow(f.table, "species_table_type17.png");
+  savedWindow(f.buffer, "buffer_window_type17.png");
   f.buffer->Close();
   f.table->Close();
   f.ka->Close();
@@ -192,14 +196,16 @@ TEST_F(WindowBufferKfCascade, PicturesOfTheWindows) {
   WindowKa* ka = WindowKa::instance();
   WindowBufferKf* buffer = WindowBufferKf::instance();
   buffer->BevelButtonExample->click();
-  EXPECT_TRUE(buffer->grab().save(testing_support::outputDir() + "/buffer_window_type13.png"));
-  EXPECT_TRUE(ka->grab().save(testing_support::outputDir() + "/acidbase_beside_buffer_type13.png"));
+  savedWindow(buffer, "buffer_window_type13.png");
+  const QImage beside = savedWindow(ka, "acidbase_beside_buffer_type13.png");
+  ASSERT_TRUE(visible(ka, ka->Label10));
+  EXPECT_TRUE(testing_support::inkIn(beside, ka->Label10->geometry(), 160)) << "the buffer's note";
   chooseType(11);
   buffer->Close();
   pump();
   buffer = WindowBufferKf::instance();
   buffer->BevelButtonExample->click();
-  EXPECT_TRUE(buffer->grab().save(testing_support::outputDir() + "/buffer_window_type11.png"));
+  savedWindow(buffer, "buffer_window_type11.png");
 }
 
 }  // namespace
