@@ -323,12 +323,12 @@ void simulateCyclic(const CyclicInput& in, CyclicResult& r) {
     kvf2[i] = rateConstant(s.c2.ke, double(-kAlpha * x2));
   }
 
-  // Decay over one step, at most 1 - 2 lambda: beyond it the explicit step
-  // takes away more than diffusion brings (negative concentrations, and past
-  // 2 - 4 lambda oscillations that grow without bound). A decay that fast
+  // Decay over one step, at most 2 - 4 lambda: up to there the explicit step
+  // stays bounded (its fastest mode is multiplied by 1 - 4 lambda - k dt,
+  // at least -1), past it that mode grows without bound. A decay that fast
   // empties the species within a step or two either way.
   const float kc[3] = {0.0f, s.c1.kc, s.c2.kc};
-  const float most = single(1.0 - 2.0 * double(lambda));
+  const float most = single(2.0 - 4.0 * double(lambda));
   float kdt[4];
   bool growth = false;
   for (int a = 0; a < 4; ++a) {
@@ -376,8 +376,9 @@ void simulateCyclic(const CyclicInput& in, CyclicResult& r) {
     dcr2[row] = single(double(dcr2[row + 1]) + (sign[4] * double(j1) + sign[5] * double(j2)) * dxd / Dd);
     dcr[row] = single(double(dcr[row + 1]) + (sign[6] * double(j1) + sign[7] * double(j2)) * dxd / Dd);
     vi[i] = ((-a1) * j1 - j2 * a2) * kCurrentFactor;
-    // With a decay at or above 0 every interior point is a weighted mean
-    // of finite neighbours, so checking what the surface gives is enough.
+    // With a decay from 0 to the limit every interior point is a sum of
+    // finite neighbours whose weights add up to at most 1 in size, so
+    // checking what the surface gives is enough.
     if (!std::isfinite(vi[i]) || !std::isfinite(j1) || !std::isfinite(j2) || !std::isfinite(dco[row]) ||
         !std::isfinite(dco2[row]) || !std::isfinite(dcr2[row]) || !std::isfinite(dcr[row]))
       return fail(r, CyclicFault::OutOfRange);

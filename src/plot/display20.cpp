@@ -8,6 +8,7 @@
 
 #include "chem/davies.h"
 #include "chem/fractions.h"
+#include "chem/terms.h"
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "plot/curve.h"
@@ -66,15 +67,27 @@ double tenTo(int m, int t) {
 
 // The terms of one row of a series along the sweep: w * K * c^m / 10^(n *
 // pX), in single precision as the fractions have always been computed.
+// Steep powers take a term beyond the single-precision range inside the
+// axis; the row then also gives the term's base-10 logarithm, from which the
+// fractions follow relative to the largest term.
 class Term {
  public:
   Term(int row, int series, int t) : t_(t) {
-    base_ = Ks(0, row, series) * Ks(1, row, series);
+    const float w = Ks(0, row, series), K = Ks(1, row, series);
+    base_ = w * K;
     const float m = Ks(3, row, series);
-    if (m != 0)
-      base_ = base_ * static_cast<float>(std::pow(static_cast<double>(constantspeciesvalue(series)), m));
+    const double c = constantspeciesvalue(series);
+    if (m != 0) base_ = base_ * static_cast<float>(std::pow(c, m));
     n_ = Ks(2, row, series);
     whole_ = n_ == std::trunc(n_) && std::fabs(n_) <= kMaxPower;
+    // The logarithm of w * K * c^m from its factors, so that a product
+    // beyond the single-precision range has one as well; a factor of 0 gives
+    // no term, a negative one no logarithm (NaN).
+    if (w == 0 || K == 0 || (m != 0 && c == 0))
+      logBase_ = chem::kNoTerm;
+    else
+      logBase_ = std::log10(static_cast<double>(w)) + std::log10(static_cast<double>(K)) +
+                 (m != 0 ? static_cast<double>(m) * std::log10(c) : 0.0);
   }
   float at(int k) const {
     if (n_ * static_cast<float>(k) == 0) return base_;
@@ -82,13 +95,43 @@ class Term {
                                 : std::pow(10.0, static_cast<double>(n_) * k / t_);
     return static_cast<float>(base_ / power);
   }
+  // log10 of the term at step k: kNoTerm for a term that is 0, NaN where
+  // the term has no logarithm.
+  double logAt(int k) const {
+    if (logBase_ == chem::kNoTerm) return chem::kNoTerm;
+    return logBase_ - static_cast<double>(n_) * k / t_;
+  }
 
  private:
   int t_;
   float base_ = 0;
   float n_ = 0;
   bool whole_ = false;
+  double logBase_ = 0;
 };
+
+// The terms of rows 0..n at step k relative to the largest, into a, and
+// their sum: false when a row in use has no logarithm or no row has a term.
+bool logTerms(const std::vector<Term>& terms, const std::array<bool, kRows>& used, int n, int k,
+             std::array<float, kRows>& a, double& sum) {
+  chem::TermArray logs;
+  bool any = false;
+  for (int l = 0; l <= n; ++l) {
+    const size_t s = static_cast<size_t>(l);
+    logs[s] = used[s] ? terms[s].logAt(k) : chem::kNoTerm;
+    if (std::isnan(logs[s]) || logs[s] == std::numeric_limits<double>::infinity()) return false;
+    any = any || logs[s] != chem::kNoTerm;
+  }
+  if (!any) return false;
+  chem::Terms relative;
+  chem::termsFromLogs(logs, n, relative);
+  sum = 0;
+  for (int l = 0; l <= n; ++l) {
+    a[static_cast<size_t>(l)] = static_cast<float>(relative.t[static_cast<size_t>(l)]);
+    sum += a[static_cast<size_t>(l)];
+  }
+  return true;
+}
 
 void distribution(Graphics& g, int t) {
   ibord = 5;
@@ -119,11 +162,15 @@ void distribution(Graphics& g, int t) {
         a[static_cast<size_t>(l)] = used[static_cast<size_t>(l)] ? terms[static_cast<size_t>(l)].at(k) : 0.0f;
         sum += a[static_cast<size_t>(l)];
       }
-      // Without a positive, finite sum the step has no fractions: the
-      // curves break there.
+      // A term beyond the single-precision range (or every term below it)
+      // leaves the direct sum without a value: the fractions then come from
+      // the terms' logarithms. Without those either the step has no
+      // fractions, and the curves break there.
       if (!(sum != 0) || !std::isfinite(sum)) {
-        haveBefore = false;
-        continue;
+        if (!logTerms(terms, used, n, k, a, sum)) {
+          haveBefore = false;
+          continue;
+        }
       }
       const double u = (static_cast<double>(k) / t - minx) / span;
       for (int l = 0; l <= n; ++l) {

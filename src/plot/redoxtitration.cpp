@@ -95,13 +95,39 @@ double axisEnd(int series, double eq) {
   return (1 + sum) * eq;
 }
 
-// Formal potentials against the reference electrode, each widened by a
-// tenth of a volt, then rounded out to whole half volts.
+bool usableElectrons(int row, int series) {
+  const float n = electrons(row, series);
+  return n != 0 && std::isfinite(n);
+}
+
+// Row counts that fit the titration table. Other families share nK, so a
+// series can hold any count there; such a series has no titration rows.
+bool rowCountsFit(int series) {
+  const int red = reductantRows(series), ox = oxidantRows(series);
+  return red >= 0 && red <= kRows && ox >= 0 && ox <= kRows;
+}
+
+// The x end that a series without a curve asks for while it is being typed:
+// the titration of the analyte's couples typed so far. On the mL axis the
+// equivalence volume needs the electrons of both families; without them,
+// or without a finite end, the series asks for nothing (0).
+double partialAxisEnd(int series) {
+  if (!rowCountsFit(series)) return 0;
+  if (imL == 1 && (reductantRows(series) < 1 || oxidantRows(series) < 1)) return 0;
+  const double end = axisEnd(series, redoxEquivalence(series));
+  return std::isfinite(end) && end > 0 ? end : 0;
+}
+
+// Formal potentials against the reference electrode of every row in use,
+// also of a series that cannot give a curve yet, each widened by a tenth of
+// a volt, then rounded out to whole half volts. A row without electrons has
+// no formal potential.
 void potentialRange() {
   double top = 0, bottom = 0;
   for (int j = 1; j <= no; ++j) {
-    if (!redoxTitrationDrawable(j)) continue;
+    if (!rowCountsFit(j)) continue;
     auto widen = [&](int r) {
+      if (!usableElectrons(r, j)) return;
       const float Ef = (ER(0, r, j) - ref(j)) - pH(j) * static_cast<float>(kRangeSlope) * ER(2, r, j) / ER(1, r, j);
       top = std::max(top, std::ceil(10 * static_cast<double>(Ef) + 1) / 10);
       bottom = std::min(bottom, std::floor(10 * static_cast<double>(Ef) - 1) / 10);
@@ -283,15 +309,11 @@ std::optional<SweepSteps> potentialSweep(int j, double perVolt) {
 
 bool redoxTitrationDrawable(int series) {
   const int red = reductantRows(series), ox = oxidantRows(series);
-  if (red < 1 || red > kRows || ox < 1 || ox > kRows) return false;
-  auto usable = [&](int r) {
-    const float n = electrons(r, series);
-    return n != 0 && std::isfinite(n);
-  };
+  if (!rowCountsFit(series) || red < 1 || ox < 1) return false;
   for (int r = 1; r <= red; ++r)
-    if (!usable(r)) return false;
+    if (!usableElectrons(r, series)) return false;
   for (int r = kRows + 1; r <= kRows + ox; ++r)
-    if (!usable(r)) return false;
+    if (!usableElectrons(r, series)) return false;
   return true;
 }
 
@@ -314,7 +336,10 @@ void redoxTitrationPlot(Graphics& g) {
   std::array<double, kMaxSeries + 1> eq{};
   double xEnd = 0;
   for (int j = 1; j <= std::min(no, kMaxSeries); ++j) {
-    if (!redoxTitrationDrawable(j)) continue;
+    if (!redoxTitrationDrawable(j)) {
+      xEnd = std::max(xEnd, partialAxisEnd(j));
+      continue;
+    }
     eq[static_cast<size_t>(j)] = redoxEquivalence(j);
     const double end = axisEnd(j, eq[static_cast<size_t>(j)]);
     xEnd = std::isnan(end) ? end : std::max(xEnd, end);  // no value stays so

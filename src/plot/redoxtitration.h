@@ -7,8 +7,8 @@ namespace plot {
 
 // True when the series can be drawn: at least one reductant and one oxidant
 // couple, and an electron count that is a number other than 0 in every
-// couple in use. Any other series takes no part in the ranges and draws
-// nothing.
+// couple in use. Any other series draws nothing; its couples with
+// electrons still set the ranges, as they will once the series is complete.
 bool redoxTitrationDrawable(int series);
 
 // The equivalence amount of a drawable series: 1 on the fraction axis; on

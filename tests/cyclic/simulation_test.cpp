@@ -476,15 +476,31 @@ TEST(CyclicLimits, OverflowingRateConstantsGiveTheMassTransportLimit) {
   EXPECT_GT(peaks(r).first.current, 0);
 }
 
-TEST(CyclicLimits, FastDecayKeepsEveryConcentrationBetweenZeroAndBulk) {
-  // kc1 · dt far beyond what the explicit step can take.
+TEST(CyclicLimits, DecayUpToTheSchemesBoundIsTakenAsItIs) {
+  // The second worked example (VO2+ in bulk, falling from 0.7 V) at
+  // resolution 1: dt = 0.1 s and lambda = 39^2 / 14400, so the explicit step
+  // stays bounded up to kc = (2 - 4 lambda) / dt = 15.8 /s. At kc1 = 10 /s
+  // the return current at step 250 is the scheme's 9.056 µA, not the
+  // 8.496 µA of a decay held to 1 - 2 lambda per step.
+  CyclicInput in = twoCouples("0.7", "falling", 1);
+  in.text[9] = "10";
+  const CyclicResult r = simulateCyclic(in);
+  ASSERT_TRUE(r.stepped);
+  EXPECT_NEAR(r.lambda, 39.0 * 39.0 / 14400, 1e-7);
+  EXPECT_NEAR(r.vi(250), 9.056, 0.001);
+}
+
+TEST(CyclicLimits, FastDecayStaysWithinTheBulk) {
+  // kc1 · dt far beyond 2 - 4 lambda, where the explicit step would grow
+  // without bound: the decay is held there, and every concentration stays
+  // finite and no larger in size than the bulk.
   for (const char* kc : {"30", "1e4"}) {
     const CyclicResult r = simulateCyclic(reversible(0, {{9, kc}}));
     ASSERT_TRUE(r.stepped) << kc;
     for (const state::Array2<float>* a : {&r.dco, &r.dcr, &r.dco2, &r.dcr2})
       for (size_t k = 0; k < a->size(); ++k) {
-        ASSERT_GE(a->data()[k], 0.0f) << kc;
-        ASSERT_LE(a->data()[k], 0.01f * 1.0001f) << kc;
+        ASSERT_TRUE(std::isfinite(a->data()[k])) << kc;
+        ASSERT_LE(std::fabs(a->data()[k]), 0.01f * 1.0001f) << kc;
       }
     EXPECT_GT(-peaks(simulateCyclic(reversible(0))).second.current,
               20 * -peaks(r).second.current) << kc;
@@ -561,17 +577,26 @@ TEST(CyclicStorage, FastLoopsGiveTheFormulasResultsToTheBit) {
   // The diffusion pass written plainly: distance outside, arrays inside,
   // every value rounded to single precision where it is stored, from the
   // potential program and rate constants of the result itself.
+  // The decays of the last two cases take more than 1 - 2 lambda per step
+  // (lambda = 0.1056 here) and less than 2 - 4 lambda, where the scheme is
+  // still bounded: the formula applies unchanged.
   struct Case {
     const char* initial;
     const char* direction;
-  } cases[] = {{"0.7", "falling"}, {"0", "falling"}, {"0", "rising"}, {"-0.7", "rising"}};
+    float kc1, kc2;
+  } cases[] = {{"0.7", "falling", 0.7f, 0.3f},
+               {"0", "falling", 0.7f, 0.3f},
+               {"0", "rising", 0.7f, 0.3f},
+               {"-0.7", "rising", 0.7f, 0.3f},
+               {"0.7", "falling", 10, 0},
+               {"0", "rising", 3, 15}};
   for (const Case& c : cases) {
     CyclicInput in = twoCouples(c.initial, c.direction, 1);
-    in.text[9] = "0.7";
-    in.text[11] = "0.3";
+    in.text[9] = platform::Str(c.kc1);
+    in.text[11] = platform::Str(c.kc2);
     const CyclicResult r = simulateCyclic(in);
     ASSERT_TRUE(r.stepped) << c.initial;
-    const float C = 0.01f, A = 0.0314f, D = 1e-5f, kc1 = 0.7f, kc2 = 0.3f;
+    const float C = 0.01f, A = 0.0314f, D = 1e-5f, kc1 = c.kc1, kc2 = c.kc2;
     const int M = r.M;
     const float bulk[4][4] = {{C, 0, 0, 0}, {0, C, C, 0}, {0, C, C, 0}, {0, 0, 0, C}};
     const float decay[4][4] = {{0, kc1, kc1, kc2}, {kc1, 0, 0, kc2}, {kc1, 0, 0, kc2}, {kc1, kc2, kc2, 0}};

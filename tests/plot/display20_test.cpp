@@ -155,6 +155,57 @@ TEST_F(MasterIonPlot, TwoTermsCrossAtHalfWhereTheyAreEqual) {
   EXPECT_EQ(minx, -1);
 }
 
+TEST_F(MasterIonPlot, CurvesRunOnWhereATermLeavesSinglePrecision) {
+  // Row 1 is K [X]^n with a steep negative power: past a few pX units its
+  // term exceeds the single-precision range (or both terms fall below it),
+  // while the fractions stay plain numbers. They cross at 1/2 where the
+  // terms are equal, and at the axis end the steep row holds it all.
+  struct Case {
+    const char* what;
+    Row first, second;
+    double crossing;  // pX where the two terms are equal
+    int endRow;       // the row holding the master ion at pX 14
+  } cases[] = {
+      {"1e-10 [X]^-4, beyond the range from pX 12.1", {1, 1, 0}, {1, 1e-10, -4}, 2.5, 1},
+      {"1e-10 [X]^-6, beyond the range from pX 8.0", {1, 1, 0}, {1, 1e-10, -6}, 10.0 / 6, 1},
+      {"both terms below the range from pX 2.6", {1, 1e-30, 6}, {1, 1e-35, 5}, 5, 1},
+  };
+  for (const Case& c : cases) {
+    Module1::reset();
+    plot::setCanvasMetrics(1000, 750);
+    no = 0;
+    no2 = 1;
+    setMaster(1, {c.first, c.second});
+    for (int type : {21, 25, 27}) {
+      const auto ops = draw(type);
+      const int other = 1 - c.endRow;
+      EXPECT_TRUE(passes(ops, kolor(0), px(c.crossing), pyFraction(0.5), 1.5)) << c.what << " type " << type;
+      EXPECT_TRUE(passes(ops, kolor(1), px(c.crossing), pyFraction(0.5), 1.5)) << c.what << " type " << type;
+      for (double pX : {12.5, 14.0}) {
+        EXPECT_TRUE(passes(ops, kolor(c.endRow), px(pX), pyFraction(1), 1.5)) << c.what << " pX " << pX;
+        EXPECT_TRUE(passes(ops, kolor(other), px(pX), pyFraction(0), 1.5)) << c.what << " pX " << pX;
+      }
+      // Each curve runs unbroken to the right end of the axis.
+      for (int l : {0, 1}) {
+        double right = 0;
+        for (const DrawOp& o : curveLines(ops, kolor(l))) right = std::max({right, o.x1, o.x2});
+        EXPECT_NEAR(right, px(14), 1e-6) << c.what << " row " << l << " type " << type;
+      }
+      EXPECT_EQ(nonFinite(ops), 0) << c.what;
+    }
+  }
+  // A picture to look at: both curves across the whole axis.
+  Module1::reset();
+  plot::setCanvasMetrics(1000, 750);
+  no = 0;
+  no2 = 1;
+  setMaster(1, {{1, 1, 0}, {1, 1e-10, -4}});
+  itype = 21;
+  platform::Picture picture(1000, 750);
+  display20(picture.graphics());
+  EXPECT_TRUE(picture.savePng(testing_support::outputDir() + QStringLiteral("/masterion_steep_power.png")));
+}
+
 TEST_F(MasterIonPlot, SilverChlorideCrossingsAndFractionsSumToOne) {
   setSilverChloride(1);
   const auto ops = draw(21);

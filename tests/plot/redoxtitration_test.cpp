@@ -212,7 +212,12 @@ TEST_F(RedoxTitrationPlot, RangesOfTheReferenceCases) {
   draw(33);
   EXPECT_FLOAT_EQ(miny, -0.5f);
   EXPECT_FLOAT_EQ(maxy, 0.0f);
+  // A family without rows leaves the other's couples to set the range.
   nK(1) = 0;
+  draw(33);
+  EXPECT_FLOAT_EQ(miny, -0.5f);
+  EXPECT_FLOAT_EQ(maxy, 0.0f);
+  nK2(1) = 0;
   draw(33);
   EXPECT_FLOAT_EQ(miny, -1.5f);
   EXPECT_FLOAT_EQ(maxy, 1.5f);
@@ -378,26 +383,32 @@ TEST_F(RedoxTitrationPlot, StackedByPH) {
 // ---------------------------------------------------------------- faults
 
 TEST_F(RedoxTitrationPlot, SeriesThatCannotBeComputedDrawNothing) {
+  // Alone such a series draws no curve, but its couples with electrons set
+  // the ranges as for a curve: the potential range from their formal
+  // potentials (0.771 V: 0..1 V, 1.44 V: 0..2 V) and the x end from the
+  // analyte's (the reductant's) couples, 1 + n1/n1 = 2; without electrons
+  // in its first couple the reductant gives no x end, and the axis keeps 1.
   struct Case {
     const char* what;
     std::vector<Couple> red, ox;
+    float maxX, maxY;
   } cases[] = {
-      {"no electrons in the reductant's couple", {{0.771f, 0}}, {{1.44f, 1}}},
-      {"no electrons in the oxidant's couple", {{0.771f, 1}}, {{1.44f, 0}}},
-      {"a gap: oxidant species 5 and 8 only", {{0.771f, 1}}, {{0, 0}, {0, 0}, {1.44f, 1}}},
-      {"no oxidant", {{0.771f, 1}}, {}},
-      {"no reductant", {}, {{1.44f, 1}}},
+      {"no electrons in the reductant's couple", {{0.771f, 0}}, {{1.44f, 1}}, 1, 2},
+      {"no electrons in the oxidant's couple", {{0.771f, 1}}, {{1.44f, 0}}, 2, 1},
+      {"a gap: oxidant species 5 and 8 only", {{0.771f, 1}}, {{0, 0}, {0, 0}, {1.44f, 1}}, 2, 2},
+      {"no oxidant", {{0.771f, 1}}, {}, 2, 1},
+      {"no reductant", {}, {{1.44f, 1}}, 1, 2},
   };
   for (const Case& c : cases) {
     setTitration(1, c.red, c.ox);
     EXPECT_FALSE(plot::redoxTitrationDrawable(1)) << c.what;
-    // Alone it draws no curve over the fallback ranges; beside a good series
-    // it leaves the ranges and that series' curve alone.
+    // Beside a good series it leaves that series' ranges and curve alone.
     auto ops = draw(34);
     EXPECT_TRUE(lines(ops, kInk).empty()) << c.what;
-    EXPECT_FLOAT_EQ(miny, -1.5f) << c.what;
-    EXPECT_FLOAT_EQ(maxy, 1.5f) << c.what;
-    EXPECT_FLOAT_EQ(maxx, 1) << c.what;
+    for (int i = 0; i < 8; ++i) EXPECT_TRUE(lines(ops, kolorAt(i)).empty()) << c.what;
+    EXPECT_FLOAT_EQ(miny, 0) << c.what;
+    EXPECT_FLOAT_EQ(maxy, c.maxY) << c.what;
+    EXPECT_FLOAT_EQ(maxx, c.maxX) << c.what;
     setIronCerium(2);
     no = 2;
     ops = draw(33);

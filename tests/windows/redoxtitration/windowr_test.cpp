@@ -19,6 +19,7 @@
 #include "platform/graphics.h"
 #include "platform/numericfield.h"
 #include "platform/numtext.h"
+#include "plot/curve_probe.h"
 #include "plot/redoxtitration.h"
 #include "state/module1.h"
 #include "support/windows.h"
@@ -359,6 +360,47 @@ TEST_F(WindowRTest, NavigatorShowsWhileOverlaidSeriesAreShown) {
 }
 
 // ---------------------------------------------------------------- commands
+
+// ---------------------------------------------------------------- the plot while typing
+
+TEST_F(WindowRTest, TypingOnlyTheAnalyteSetsTheAxesFromItsCouples) {
+  // Only the analyte is typed, the titrant's rows are still empty: no curve
+  // yet, but the axes are those its couple gives. Fe2+/Fe3+ (0.771 V)
+  // spans 0..1 V, Ce4+/Ce3+ (1.44 V) 0..2 V; the fraction axis ends at the
+  // analyte's whole titration, 1 + n1/n1 = 2. The mL axis needs the
+  // titrant's electrons for the equivalence volume: it keeps 0..1.
+  struct Case {
+    const char* what;
+    int role;  // index of the reductant's role pop-up: 0 analyte, 1 titrant
+    bool mlAxis;
+    std::vector<QString> species;
+    int row;
+    const char* e0;
+    float maxX, maxY;
+  } cases[] = {
+      {"reductant in the flask", 0, false, {"Fe+2", "Fe+3"}, 1, "0.771", 2, 1},
+      {"oxidant in the flask", 1, false, {"", "", "", "", "Ce+4", "Ce+3"}, 4, "1.44", 2, 2},
+      {"reductant in the flask, mL axis", 0, true, {"Fe+2", "Fe+3"}, 1, "0.771", 1, 1},
+  };
+  WindowR* w = open(33);
+  for (const Case& c : cases) {
+    w->BevelButtonClear->click();
+    w->PopupMenu1->setCurrentIndex(c.role);
+    w->CheckboxmL->setChecked(c.mlAxis);
+    setSpecies(w, c.species);
+    setRow(w, c.row, "1", "0", "0", c.e0);
+    w->EditField7->setText("0.1");
+    w->EditField9->setText("25");
+    w->PushButton4->click();
+    ASSERT_EQ(nK2(1) == 0, c.role == 0) << c.what;
+    const auto ops = paintMain();
+    EXPECT_FLOAT_EQ(maxx, c.maxX) << c.what;
+    EXPECT_FLOAT_EQ(miny, 0) << c.what;
+    EXPECT_FLOAT_EQ(maxy, c.maxY) << c.what;
+    EXPECT_TRUE(curve_probe::curveLines(ops, platform::RGB(1, 1, 1)).empty()) << c.what;
+    EXPECT_EQ(count(ops, DrawKind::NonFinite), 0) << c.what;
+  }
+}
 
 TEST_F(WindowRTest, KeepStoresTheEditsThenAsksForTheFileAndHelpAndCloseWork) {
   WindowR* w = open(34);
