@@ -250,8 +250,9 @@ double Graphics::textWidth(const QString& text) const { return metrics().horizon
 
 namespace {
 
-// Text whose characters are not all set left to right: positions in its
-// laid-out line are not the widths of its beginnings.
+// Text with characters set right to left: shaping may reorder it and give
+// a letter another form by what follows, so its beginnings are measured
+// each on its own.
 bool mixedDirection(const QString& text) {
   for (const QChar c : text) {
     switch (c.direction()) {

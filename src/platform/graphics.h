@@ -80,9 +80,9 @@ class Graphics {
   double textWidth(const QString& text) const;
   // The widths of all the text's beginnings at once: entry i is
   // textWidth(text.left(i)), for i = 0 .. text.size(). A position inside a
-  // surrogate pair repeats the width before the pair. The text is laid out
-  // once, so a long text costs in proportion to its length, where measuring
-  // every beginning on its own costs with the square of it.
+  // surrogate pair repeats the width before the pair. Measured in one pass
+  // over the text, so a long text costs in proportion to its length, where
+  // measuring every beginning on its own costs with the square of it.
   std::vector<double> prefixWidths(const QString& text) const;
   double textHeight() const;
   double fontAscent() const;
