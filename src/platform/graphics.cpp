@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
+#include <QHash>
 #include <QLineF>
 #include <cmath>
 
@@ -246,6 +247,72 @@ const QFontMetricsF& Graphics::metrics() const {
 }
 
 double Graphics::textWidth(const QString& text) const { return metrics().horizontalAdvance(text); }
+
+namespace {
+
+// Text with characters set right to left: shaping may reorder it and give
+// a letter another form by what follows, so its beginnings are measured
+// each on its own.
+bool mixedDirection(const QString& text) {
+  for (const QChar c : text) {
+    switch (c.direction()) {
+      case QChar::DirR:
+      case QChar::DirAL:
+      case QChar::DirAN:
+      case QChar::DirRLE:
+      case QChar::DirRLO:
+      case QChar::DirRLI:
+        return true;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+// Length of the character that starts at i: 2 for a whole surrogate pair.
+qsizetype charLength(const QString& text, qsizetype i) {
+  return (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ? 2 : 1;
+}
+
+}  // namespace
+
+std::vector<double> Graphics::prefixWidths(const QString& text) const {
+  const qsizetype n = text.size();
+  std::vector<double> widths(static_cast<size_t>(n) + 1, 0.0);
+  const QFontMetricsF& m = metrics();
+  if (mixedDirection(text)) {
+    for (qsizetype i = 1; i <= n; ++i) widths[static_cast<size_t>(i)] = m.horizontalAdvance(text.left(i));
+    return widths;
+  }
+  // A beginning grows by the width of its next character together with the
+  // two before it, less those two alone: that is the character's advance
+  // with the kerning and ligatures it forms with them, just as measuring the
+  // longer beginning whole gives it. Names repeat their letters, so each
+  // piece is measured once.
+  QHash<QString, double> measured;
+  auto width = [&](const QString& s) {
+    auto it = measured.constFind(s);
+    if (it == measured.constEnd()) it = measured.insert(s, m.horizontalAdvance(s));
+    return *it;
+  };
+  double sum = 0;
+  QString previous;  // the character before the last one
+  QString last;
+  for (qsizetype i = 0; i < n;) {
+    const qsizetype len = charLength(text, i);
+    const QString ch = text.mid(i, len);
+    // Inside a surrogate pair: the width before the pair.
+    for (qsizetype k = i + 1; k < i + len; ++k) widths[static_cast<size_t>(k)] = sum;
+    const QString context = previous + last;
+    sum += context.isEmpty() ? width(ch) : width(context + ch) - width(context);
+    i += len;
+    widths[static_cast<size_t>(i)] = sum;
+    previous = last;
+    last = ch;
+  }
+  return widths;
+}
 
 double Graphics::textHeight() const { return metrics().height(); }
 

@@ -78,6 +78,12 @@ class Graphics {
   // Text with its left end at x and its baseline at y.
   void drawText(const QString& text, double x, double y);
   double textWidth(const QString& text) const;
+  // The widths of all the text's beginnings at once: entry i is
+  // textWidth(text.left(i)), for i = 0 .. text.size(). A position inside a
+  // surrogate pair repeats the width before the pair. Measured in one pass
+  // over the text, so a long text costs in proportion to its length, where
+  // measuring every beginning on its own costs with the square of it.
+  std::vector<double> prefixWidths(const QString& text) const;
   double textHeight() const;
   double fontAscent() const;
   void fillRectangle(double x, double y, double w, double h);

@@ -73,8 +73,8 @@ void pAxis(platform::Graphics& g, const QString& xtitle, QString ytitle, float m
   for (int j = 0; j <= last; ++j) {
     g.setDrawingColor(kolorAt(j));
     const QString entry = y2title + platform::Str(j);
-    subscript(g, entry, static_cast<float>(right - g.textWidth(entry + QStringLiteral(" "))),
-              static_cast<float>(yh(0.5f) + th * (2 * j + 0.25 - last)));
+    plot::frame::legendEntry(g, entry, static_cast<float>(right - g.textWidth(entry + QStringLiteral(" "))),
+                             static_cast<float>(yh(0.5f) + th * (2 * j + 0.25 - last)));
   }
   g.setDrawingColor(kInk);
   // The metal bound to a buffer or second ligand has its own row; only the
@@ -113,19 +113,19 @@ void logAxis(platform::Graphics& g, const QString& ytitle, float maxy) {
   int r0 = 0;
   if (itype <= 29) {
     if (no >= 0 && no <= masterion.upper())
-      subscript(g, QStringLiteral(" ") + masterion(no), xw(1), row(0));
+      plot::frame::legendEntry(g, QStringLiteral(" ") + masterion(no), xw(1), row(0));
     r0 = 1;
   }
   for (int i = 1; i <= no && i <= nK.upper(); ++i) {
     for (int j = 0; j <= nK(i); ++j) {
       g.setDrawingColor(kolorAt(j));
       const QString name = j <= speciesname.upper(0) ? speciesname(j, i) : QString();
-      subscript(g, QStringLiteral(" ") + name, xw(1), row(j + r0));
+      plot::frame::legendEntry(g, QStringLiteral(" ") + name, xw(1), row(j + r0));
     }
     r0 += nK(i) + 1;
     if (constantspeciesvalue(i) > 0) {
       g.setDrawingColor(kolorAt(nK(i) + 1));
-      subscript(g, QStringLiteral(" ") + constantspeciesname(i), xw(1), row(r0));
+      plot::frame::legendEntry(g, QStringLiteral(" ") + constantspeciesname(i), xw(1), row(r0));
       r0 += 1;
     }
     r0 += 1;

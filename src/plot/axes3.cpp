@@ -79,8 +79,8 @@ void rightSpeciesLegend(platform::Graphics& g) {
       // A Pourbaix region takes the colour of its own row, empty rows
       // before it or not; its name does too.
       g.setDrawingColor(kolorAt(itype == 39 ? j : std::abs(j - skipped)));
-      subscript(g, name, static_cast<float>(right - g.textWidth(name + QStringLiteral(" "))),
-                static_cast<float>(yh(0) + th * 1.5 * (row + 0.5)));
+      plot::frame::legendEntry(g, name, static_cast<float>(right - g.textWidth(name + QStringLiteral(" "))),
+                               static_cast<float>(yh(0) + th * 1.5 * (row + 0.5)));
     }
     offset += last + 1;
   }
@@ -125,10 +125,10 @@ void rangeScale(platform::Graphics& g, platform::TextShape& shape, const QString
 
   if (no == 1) {
     plot::frame::setFontSize(g, textfontsize - 2);
-    subscript(g, y2title,
-              static_cast<float>(plot::frame::canvasRight() -
-                                 g.textWidth(y2title + QStringLiteral(" "))),
-              static_cast<float>(yh(0.5f) + 0.25 * g.textHeight()));
+    plot::frame::legendEntry(g, y2title,
+                             static_cast<float>(plot::frame::canvasRight() -
+                                                g.textWidth(y2title + QStringLiteral(" "))),
+                             static_cast<float>(yh(0.5f) + 0.25 * g.textHeight()));
     plot::frame::setFontSize(g, textfontsize);
   }
   rightSpeciesLegend(g);
@@ -150,8 +150,8 @@ void speciesFractionAxis(platform::Graphics& g, platform::TextShape& shape, cons
     for (int j = 0; j <= nK(i); ++j) {
       g.setDrawingColor(kolorAt(j));
       const QString name = j <= speciesname.upper(0) ? speciesname(j, i) : QString();
-      subscript(g, QStringLiteral(" ") + name, xw(1),
-                static_cast<float>(yh(0) + th * (1.5 * (j + offset) + 1)));
+      plot::frame::legendEntry(g, QStringLiteral(" ") + name, xw(1),
+                               static_cast<float>(yh(0) + th * (1.5 * (j + offset) + 1)));
     }
     offset += nK(i) + 2;
   }

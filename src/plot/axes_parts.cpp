@@ -20,6 +20,22 @@ void setFontSize(platform::Graphics& g, double size) { g.setFontSize(std::max(1.
 
 double canvasRight() { return static_cast<double>(Module1::x0) + Module1::canvaswidth; }
 
+void legendEntry(platform::Graphics& g, const QString& text, double x, double y) {
+  const double left = Module1::x0;
+  const double right = canvasRight();
+  const double size = g.fontSize();
+  auto room = [&] { return right - left - g.textWidth(QStringLiteral(" ")); };
+  double width = Module1::formulaWidth(g, text);
+  while (width > room() && g.fontSize() > 1) {
+    setFontSize(g, std::min(g.fontSize() - 1, std::floor(g.fontSize() * room() / width)));
+    width = Module1::formulaWidth(g, text);
+  }
+  if (x + width > right) x = right - g.textWidth(QStringLiteral(" ")) - width;
+  x = std::max(x, left);
+  Module1::subscript(g, text, static_cast<float>(x), static_cast<float>(y));
+  if (g.fontSize() != size) g.setFontSize(size);
+}
+
 void traceFrameCall(const char* routine, const QString& xtitle, const QString& ytitle,
                     float minx, float maxx, float miny, float maxy, const QString& y2title) {
   if (!Module1::track) return;

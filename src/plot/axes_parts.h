@@ -31,6 +31,14 @@ void setFontSize(platform::Graphics& g, double size);
 // Right end of the drawing area that the plot box sits in.
 double canvasRight();
 
+// One entry of a species legend, in formula text with its left end at x and
+// its baseline at y, drawn whole inside the canvas: a name would lose its
+// charge, and read as another species, if its end were cut off. An entry
+// that would run past the canvas's right edge ends a blank short of it, as
+// the right-aligned legends do; one wider than the canvas is drawn in a
+// smaller font that fits. Entries that fit are drawn where they are placed.
+void legendEntry(platform::Graphics& g, const QString& text, double x, double y);
+
 // "Tracking on: Module1.<routine>, " followed by the eight frame arguments,
 // written only while track is on.
 void traceFrameCall(const char* routine, const QString& xtitle, const QString& ytitle,

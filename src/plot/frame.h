@@ -49,6 +49,8 @@ QString masterStem(const QString& ion);
 // Chemical-formula text: digits and signs before the charge lowered, the
 // charge raised, by a quarter text height. Left end at x, baseline at y.
 void subscript(platform::Graphics& g, const QString& text, float x, float y);
+// How far right of its left end the text subscript draws ends.
+double formulaWidth(const platform::Graphics& g, const QString& text);
 
 // Captions of an input window's constant fields at x = 15.
 void label(platform::Graphics& g, const QString& name1, int count1, const QString& name2,

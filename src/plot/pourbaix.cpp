@@ -50,6 +50,14 @@ QString xTitle() {
 
 }  // namespace
 
+bool waterLineInBox(double e0, double Emin, double Emax, double& from, double& to) {
+  // E falls with pH: the line enters the box where it comes down through
+  // Emax and leaves where it falls below Emin.
+  from = std::max(from, (e0 - Emax) / kNernst);
+  to = std::min(to, (e0 - Emin) / kNernst);
+  return from < to;
+}
+
 int pourbaixWinner(const PourbaixCouples& rows, int count, double pX, double E) {
   float best = 0;
   int winner = 0;
@@ -134,8 +142,16 @@ void pourbaixPlot(platform::Graphics& g) {
   if (master.compare(QStringLiteral("H+"), Qt::CaseInsensitive) == 0 && range > 0 && std::isfinite(range)) {
     g.setDrawingColor(platform::RGB(1, 1, 1));
     const auto at = [](double E) { return yh(static_cast<float>((E - maxy) / (miny - maxy))); };
-    for (const double e0 : {0.0, kOxygen})
-      g.drawLine(xw(0), at(e0 - kNernst * minx), xw(1), at(e0 - kNernst * maxx));
+    const auto across = [](double pH) { return xw(static_cast<float>((pH - minx) / (maxx - minx))); };
+    // Only the part of each line inside the box: with a narrow E range the
+    // whole line would run over the axis labels and the frame.
+    for (const double e0 : {0.0, kOxygen}) {
+      double from = minx;
+      double to = maxx;
+      if (!waterLineInBox(e0, miny, maxy, from, to)) continue;
+      g.drawLine(from == minx ? xw(0) : across(from), at(e0 - kNernst * from),
+                 to == maxx ? xw(1) : across(to), at(e0 - kNernst * to));
+    }
   }
 
   axes(g, xTitle(), QStringLiteral("Volts"), minx, maxx, miny, maxy, QString());

@@ -25,6 +25,11 @@ using PourbaixCouples = std::array<PourbaixCouple, kPourbaixRows>;
 // a number never win.
 int pourbaixWinner(const PourbaixCouples& rows, int count, double pX, double E);
 
+// A stability line of water, E = e0 - 0.05916 pH, cut to the potentials
+// Emin..Emax: narrows the pH range from..to to the part where the line lies
+// between them; false when no part of that range does.
+bool waterLineInBox(double e0, double Emin, double Emax, double& from, double& to);
+
 // The cell grid: a = 40 ires + 40 cells across the pX range 0..14 and
 // across one volt; nx cells per pX unit, ny per volt (0 when the range is
 // wider than a volts), and the number of cell rows between miny and maxy.

@@ -14,6 +14,7 @@
 #include "platform/graphics.h"
 #include "platform/textstream.h"
 #include "shell/commands.h"
+#include "support/environment.h"
 #include "support/fixture.h"
 
 using platform::DrawKind;
@@ -54,6 +55,49 @@ TEST_F(Platform, RecordingGraphicsKeepsWhatWasDrawn) {
 
   EXPECT_GT(g.textWidth("WWW"), g.textWidth("iii"));
   EXPECT_GT(g.textHeight(), g.fontAscent());
+}
+
+// The widths of all beginnings at once are those measured one by one, in
+// kerned pairs ("AV", "Te", "Fe"), ligatures of two and three letters
+// ("fi", "ffi"), right-to-left text, combining marks and characters outside
+// the basic plane, in each face and style the program draws with, on a
+// picture and on the measuring-only context.
+TEST_F(Platform, PrefixWidthsAreTheWidthsOfEachBeginning) {
+  const QString texts[] = {
+      QStringLiteral("Fe(OH)3(s) AVAToWaye Te Ly"),
+      QStringLiteral("office fifl ffi"),
+      QStringLiteral("Cu(NH3)2+2"),
+      QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd H+"),
+      QString::fromUtf8("e\u0301t\u00e9 \U0001d400+2 \U0001d400"),
+      QString(),
+  };
+  const QString faces[] = {QStringLiteral("System"), QString::fromUtf8(testing_support::kItalicFont)};
+  platform::Picture picture(100, 100);
+  for (const QString& face : faces) {
+    for (const double size : {7.0, 14.0, 30.0}) {
+      for (const bool styled : {false, true}) {
+        for (platform::Graphics* g : {&picture.graphics(), static_cast<platform::Graphics*>(nullptr)}) {
+          platform::Graphics measuring(100, 100);
+          platform::Graphics& gr = g != nullptr ? *g : measuring;
+          gr.setFontName(face);
+          gr.setFontSize(size);
+          gr.setBold(styled);
+          gr.setItalic(styled);
+          for (const QString& text : texts) {
+            const std::vector<double> widths = gr.prefixWidths(text);
+            ASSERT_EQ(widths.size(), static_cast<size_t>(text.size()) + 1);
+            for (qsizetype i = 0; i <= text.size(); ++i) {
+              // Inside a surrogate pair: the width before the pair.
+              const bool inPair = i > 0 && i < text.size() && text.at(i).isLowSurrogate();
+              EXPECT_EQ(widths[static_cast<size_t>(i)], gr.textWidth(text.left(inPair ? i - 1 : i)))
+                  << face.toStdString() << " " << size << (styled ? " bold italic " : " ") << text.toStdString()
+                  << " at " << i;
+            }
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST_F(Platform, PictureStartsWhiteAndSavesPng) {

@@ -179,6 +179,7 @@ TEST_F(AxesYAxis, MasterIonLogPlotListsItsSpeciesInRows) {
   }
   constantspeciesvalue(2) = 0.01f;
   constantspeciesname(2) = QStringLiteral("AgCl(s)");
+  ibord = 5;  // the master-ion renderers' margin, which the legend fits into
   drawFrame(QStringLiteral("Log C"), 0, 9);
 
   auto row = [&](int r) { return formulaLine(ops(), yh(0) + th() * (1 + 1.5 * r), th(), xw(1)); };
@@ -234,6 +235,7 @@ TEST_F(AxesYAxis, MasterIonDistributionHasARotatedTitleAndASpeciesColumn) {
   nK(1) = 1;
   speciesname(0, 1) = QStringLiteral("Ag+");
   speciesname(1, 1) = QStringLiteral("AgCl");
+  ibord = 5;  // the master-ion renderers' margin, which the legend fits into
   drawFrame(QStringLiteral("Fraction"), 0, 1);
   const auto rotated = shapes();
   ASSERT_EQ(rotated.size(), 1u);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -167,4 +171,65 @@ TEST_F(Formula, PictureOfCaptionsAndFormulas) {
   }
   picture.finish();
   EXPECT_TRUE(picture.savePng(testing_support::outputDir() + "/formula_captions.png"));
+}
+
+// A long name: every piece where its beginning ends, and the cost in
+// proportion to the length. Measuring every beginning anew made a name four
+// times longer cost sixteen times as much (a 3,000-character name froze the
+// windows for seconds).
+TEST_F(Formula, LongNamesArePlacedAsShortOnesAndCostInProportionToTheirLength) {
+  auto longName = [](int length) {
+    QString name;
+    while (name.size() < length - 2) name += QStringLiteral("Cu(NH3)4 AVAToWaye ");
+    name.truncate(length - 2);
+    return name + QStringLiteral("+2");
+  };
+  platform::Graphics g(500, 300);
+  g.setFontSize(14);
+
+  // Placement: the pieces of each field at the widths of its beginnings.
+  const QString name = longName(600);
+  g.startRecording();
+  subscript(g, name, 10, 50);
+  std::vector<DrawOp> ops = texts(g);
+  const QStringList fields = name.split(QLatin1Char(' '));
+  size_t piece = 0;
+  QString drawn;
+  for (const QString& field : fields) {
+    for (qsizetype i = 0; i < field.size(); ++i, ++piece) {
+      ASSERT_LT(piece, ops.size());
+      EXPECT_EQ(ops[piece].text, field.mid(i, 1));
+      EXPECT_NEAR(ops[piece].x1, 10 + g.textWidth(drawn) + g.textWidth(field.left(i)), 1e-6)
+          << "piece " << piece;
+    }
+    drawn += field + QLatin1Char(' ');
+  }
+  EXPECT_EQ(piece, ops.size());
+
+  // Cost: a name of one field, 2,000 characters long, costs a small multiple
+  // of drawing its characters one by one at given places (measuring every
+  // beginning anew cost some thirty times as much). The fastest of a few
+  // drawings each, so that a busy machine does not decide the ratio.
+  QString field;
+  while (field.size() < 1998) field += QStringLiteral("Cu(NH3)4");
+  field.truncate(1998);
+  field += QStringLiteral("+2");
+  auto fastest = [](const std::function<void(platform::Graphics&)>& draw) {
+    double best = 1e18;
+    for (int run = 0; run < 3; ++run) {
+      platform::Graphics quiet(500, 300);
+      quiet.setFontSize(14);
+      QElapsedTimer timer;
+      timer.start();
+      draw(quiet);
+      best = std::min(best, static_cast<double>(timer.nsecsElapsed()));
+    }
+    return best;
+  };
+  const double characters = fastest([&](platform::Graphics& q) {
+    for (qsizetype i = 0; i < field.size(); ++i) q.drawText(field.mid(i, 1), 10 + i, 50);
+  });
+  const double formula = fastest([&](platform::Graphics& q) { subscript(q, field, 10, 50); });
+  EXPECT_LT(formula, 6 * characters) << "one by one: " << characters / 1e6 << " ms, as a formula: " << formula / 1e6
+                                     << " ms";
 }

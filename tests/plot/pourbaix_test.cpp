@@ -214,6 +214,75 @@ TEST_F(PourbaixPlot, OtherMasterIonsDrawNoWaterLinesAndNameTheAxis) {
   }
 }
 
+// The water lines E = 1.229 - 0.05916 pH (oxygen) and E = -0.05916 pH
+// (hydrogen) only where they pass through the box: with a narrow E range
+// they enter and leave it through its top and bottom edges, never running
+// over the axis labels and the frame.
+TEST_F(PourbaixPlot, WaterLinesStayInsideTheBox) {
+  struct Case {
+    double miny, maxy;
+    // pH where each line enters and leaves the box; from > to: not drawn.
+    double oxygenFrom, oxygenTo, hydrogenFrom, hydrogenTo;
+  };
+  const Case cases[] = {
+      // 1.229 - 0.05916 pH = 1.0 at pH 3.871, = 0.5 at pH 12.32; hydrogen below.
+      {0.5, 1.0, 3.871, 12.322, 1, 0},
+      // -0.05916 pH = -0.5 at pH 8.452; oxygen above at every pH.
+      {-0.5, 0.3, 1, 0, 0, 8.452},
+      // Both whole, from pH 0 to 14.
+      {-2, 2, 0, 14, 0, 14},
+  };
+  for (const Case& c : cases) {
+    storeExample(pourbaix::ironExample());
+    miny = static_cast<float>(c.miny);
+    maxy = static_cast<float>(c.maxy);
+    const std::vector<DrawOp> ops = draw();
+    // Every line (frame, ticks, water) within the box.
+    for (const DrawOp& o : ofKind(ops, DrawKind::Line)) {
+      EXPECT_GE(std::min(o.x1, o.x2), xw(0) - 1e-3) << c.miny << ".." << c.maxy;
+      EXPECT_LE(std::max(o.x1, o.x2), xw(1) + 1e-3) << c.miny << ".." << c.maxy;
+      EXPECT_GE(std::min(o.y1, o.y2), yh(0) - 1e-3) << c.miny << ".." << c.maxy;
+      EXPECT_LE(std::max(o.y1, o.y2), yh(1) + 1e-3) << c.miny << ".." << c.maxy;
+    }
+    // Each water line from where it enters to where it leaves, on the line.
+    auto pHOf = [](double x) { return (x - xw(0)) / (xw(1) - xw(0)) * 14; };
+    auto drawn = [&](double e0, double from, double to) {
+      for (const DrawOp& o : ofKind(ops, DrawKind::Line)) {
+        const double a = pHOf(o.x1), b = pHOf(o.x2);
+        if (std::fabs(a - from) < 0.002 && std::fabs(b - to) < 0.002 &&
+            std::fabs(o.y1 - yOf(e0 - 0.05916 * a)) < 0.05 && std::fabs(o.y2 - yOf(e0 - 0.05916 * b)) < 0.05)
+          return true;
+      }
+      return false;
+    };
+    if (c.oxygenFrom < c.oxygenTo) {
+      EXPECT_TRUE(drawn(1.229, c.oxygenFrom, c.oxygenTo)) << c.miny << ".." << c.maxy;
+    }
+    if (c.hydrogenFrom < c.hydrogenTo) {
+      EXPECT_TRUE(drawn(0, c.hydrogenFrom, c.hydrogenTo)) << c.miny << ".." << c.maxy;
+    }
+    // Frame (4 sides) plus the water lines that cross the box.
+    const size_t water = (c.oxygenFrom < c.oxygenTo) + (c.hydrogenFrom < c.hydrogenTo);
+    size_t longLines = 0;
+    for (const DrawOp& o : ofKind(ops, DrawKind::Line))
+      longLines += std::hypot(o.x2 - o.x1, o.y2 - o.y1) > 30;
+    EXPECT_EQ(longLines, 4 + water) << c.miny << ".." << c.maxy;
+  }
+}
+
+// A person can look at it: the iron diagram over 0.5..1.0 V, the oxygen
+// line crossing the box from its top edge to its bottom edge.
+TEST_F(PourbaixPlot, PictureWithANarrowPotentialRange) {
+  storeExample(pourbaix::ironExample());
+  miny = 0.5f;
+  maxy = 1.0f;
+  platform::Picture picture(canvaswidth, canvasheight);
+  display30(picture.graphics());
+  ibord = 5;
+  picture.finish();
+  EXPECT_TRUE(picture.savePng(testing_support::outputDir() + "/pourbaix_iron_narrow_range.png"));
+}
+
 TEST_F(PourbaixPlot, EqualAndReversedRangesAreWrittenBack) {
   storeExample(pourbaix::ironExample());
   struct Case {

@@ -142,4 +142,30 @@ TEST_F(WindowKfExamples, PicturesOfTheWindowAndThePlot) {
   EXPECT_TRUE(WindowAlpha::instance()->grab().save(testing_support::outputDir() + "/species_table_cu_nh3.png"));
 }
 
+// The copper-ammonia example in the smallest main window Preferences
+// offers: every text of the plot whole inside the canvas.
+TEST_F(WindowKfExamples, CopperAmmoniaPlotsInTheSmallestWindow) {
+  Window1* main = Window1::instance();
+  main->setWidth(640);
+  main->setHeight(480);
+  Module1::screen();
+  for (const int type : {11, 12}) {
+    WindowKf* w = open(type);
+    w->BevelButtonExample1->click();
+    ASSERT_EQ(name(1), "Cu+2 with NH3");
+    for (const platform::DrawOp& op : paintMain())
+      if (op.kind == platform::DrawKind::Text) {
+        EXPECT_GE(op.x1, 0) << type << " " << op.text.toStdString();
+        EXPECT_LE(op.x2, 640) << type << " " << op.text.toStdString();
+      }
+    platform::Picture picture(Module1::canvaswidth, Module1::canvasheight);
+    Window1::instance()->paintPlot(picture.graphics());
+    picture.finish();
+    EXPECT_TRUE(picture.savePng(testing_support::outputDir() + "/metal_ligand_cu_nh3_640x480_type" +
+                                QString::number(type) + ".png"));
+    w->Close();
+    pump();
+  }
+}
+
 }  // namespace
