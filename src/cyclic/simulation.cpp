@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "chem/single.h"
 #include "platform/numtext.h"
 
 namespace cyclic {
@@ -22,7 +23,7 @@ constexpr double kRangeTolerance = 0.0001;  // V
 // n F A times a flux in mol/L · cm/s (1e-3 mol/(cm² s)) gives mA; times 1000, µA.
 constexpr float kCurrentFactor = 1000.0f;
 
-float single(double v) { return static_cast<float>(v); }
+float single(double v) { return chem::toSingle(v); }
 
 // Times and potentials are kept to 10 µs and 0.01 mV: a sweep whose step is a
 // whole number of 0.01 mV lands on its limits exactly.

@@ -22,6 +22,7 @@
 #include "plot/frame.h"
 #include "shell/window1.h"
 #include "windows/common/formcontrols.h"
+#include "windows/common/numbers.h"
 
 using platform::RGB;
 using platform::Str;
@@ -307,9 +308,9 @@ void WindowCyclic::overlay() {
 
 QString WindowCyclic::checkInputs(int s) {
   using namespace Module1;
-  const float initial = static_cast<float>(Val(Module1::cyclic(13, s)));
-  const float upper = static_cast<float>(Val(Module1::cyclic(14, s)));
-  const float lower = static_cast<float>(Val(Module1::cyclic(15, s)));
+  const float initial = windows::toSingle(Val(Module1::cyclic(13, s)));
+  const float upper = windows::toSingle(Val(Module1::cyclic(14, s)));
+  const float lower = windows::toSingle(Val(Module1::cyclic(15, s)));
   const double rate = Val(Module1::cyclic(12, s));
   if (rate == 0) return QStringLiteral("Scan rate is required.") + CR + QStringLiteral("Try 0.1 volts/sec.");
   if (upper < lower) return QStringLiteral("Upper must be more positive than lower volts.");
@@ -326,8 +327,10 @@ QString WindowCyclic::checkInputs(int s) {
 
 void WindowCyclic::Refresh() {
   using namespace Module1;
-  maxx = static_cast<float>(Val(Module1::cyclic(14, no2)));
-  minx = static_cast<float>(Val(Module1::cyclic(15, no2)));
+  // A limit out of the single range (marked in its field) leaves the axis
+  // as it was.
+  windows::storeTyped(maxx, Module1::cyclic(14, no2));
+  windows::storeTyped(minx, Module1::cyclic(15, no2));
   const QString problem = checkInputs(no2);
   Label3->setText(problem);
   Label3->setVisible(!problem.isEmpty());

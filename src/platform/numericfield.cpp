@@ -5,6 +5,10 @@
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
+#include <cmath>
+#include <limits>
+
+#include "platform/numtext.h"
 
 namespace platform {
 
@@ -42,13 +46,20 @@ class NumericWatcher : public QObject {
   Q_OBJECT
 
  public:
-  explicit NumericWatcher(QLineEdit* field) : QObject(field), field_(field), frame_(new NotANumberFrame(field)) {
+  enum class Mark { None, NotANumber, OutOfRange };
+
+  NumericWatcher(QLineEdit* field, Precision precision)
+      : QObject(field), field_(field), frame_(new NotANumberFrame(field)), precision_(precision) {
     field->installEventFilter(this);
     QObject::connect(field, &QLineEdit::textChanged, this, [this] { check(); });
     check();
   }
 
-  bool marked() const { return marked_; }
+  Mark mark() const { return mark_; }
+  void setPrecision(Precision precision) {
+    precision_ = precision;
+    check();
+  }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == field_ && event->type() == QEvent::Resize) frame_->setGeometry(field_->rect());
@@ -56,26 +67,33 @@ class NumericWatcher : public QObject {
   }
 
  private:
+  Mark markOf(const QString& text) const {
+    if (!isNumberInFull(text)) return Mark::NotANumber;
+    if (!fitsPrecision(Val(text), precision_)) return Mark::OutOfRange;
+    return Mark::None;
+  }
+
   void check() {
-    const bool bad = !isNumberInFull(field_->text());
-    if (bad == marked_) return;
-    marked_ = bad;
-    if (bad) {
-      ownTip_ = field_->toolTip();
-      field_->setToolTip(QString::fromLatin1(kNotANumberTip));
-      frame_->setGeometry(field_->rect());
-      frame_->raise();
-      frame_->show();
-    } else {
+    const Mark now = markOf(field_->text());
+    if (now == mark_) return;
+    if (mark_ == Mark::None) ownTip_ = field_->toolTip();
+    mark_ = now;
+    if (now == Mark::None) {
       field_->setToolTip(ownTip_);
       frame_->hide();
+      return;
     }
+    field_->setToolTip(QString::fromLatin1(now == Mark::NotANumber ? kNotANumberTip : kOutOfRangeTip));
+    frame_->setGeometry(field_->rect());
+    frame_->raise();
+    frame_->show();
   }
 
   QLineEdit* field_;
   NotANumberFrame* frame_;
+  Precision precision_;
   QString ownTip_;
-  bool marked_ = false;
+  Mark mark_ = Mark::None;
 };
 
 NumericWatcher* watcherOf(const QLineEdit* field) {
@@ -111,15 +129,26 @@ bool isNumberInFull(const QString& text) {
   return i == end;
 }
 
-void declareNumeric(QLineEdit* field) {
-  if (field == nullptr || watcherOf(field) != nullptr) return;
-  new NumericWatcher(field);
+bool fitsPrecision(double v, Precision precision) {
+  const double top = precision == Precision::Single ? double(std::numeric_limits<float>::max())
+                                                    : std::numeric_limits<double>::max();
+  return std::fabs(v) <= top;
+}
+
+void declareNumeric(QLineEdit* field, Precision precision) {
+  if (field == nullptr) return;
+  if (NumericWatcher* w = watcherOf(field)) w->setPrecision(precision);
+  else new NumericWatcher(field, precision);
 }
 
 bool showsNotANumber(const QLineEdit* field) {
-  if (field == nullptr) return false;
-  const NumericWatcher* w = watcherOf(field);
-  return w != nullptr && w->marked();
+  const NumericWatcher* w = field == nullptr ? nullptr : watcherOf(field);
+  return w != nullptr && w->mark() == NumericWatcher::Mark::NotANumber;
+}
+
+bool showsOutOfRange(const QLineEdit* field) {
+  const NumericWatcher* w = field == nullptr ? nullptr : watcherOf(field);
+  return w != nullptr && w->mark() == NumericWatcher::Mark::OutOfRange;
 }
 
 }  // namespace platform

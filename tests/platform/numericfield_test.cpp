@@ -94,3 +94,43 @@ TEST(NumericField, OnlyDeclaredFieldsAreChecked) {
 }
 
 }  // namespace
+
+namespace {
+
+// A number its precision cannot hold is marked "out of range", with the red
+// frame; the single range ends at 3.4028235e38, the double one near 1.8e308.
+// An underflow to 0 is no overflow, and a text that is not a number keeps
+// its own mark.
+TEST(NumericField, MarksANumberItsPrecisionCannotHold) {
+  using platform::Precision;
+  const struct {
+    const char* text;
+    Precision precision;
+    bool outOfRange;
+    bool notANumber;
+  } cases[] = {
+      {"3.4e38", Precision::Single, false, false}, {"1e39", Precision::Single, true, false},
+      {"-1e39", Precision::Single, true, false},   {"1e-50", Precision::Single, false, false},
+      {"1e39", Precision::Double, false, false},   {"1e400", Precision::Double, true, false},
+      {"-1e309", Precision::Double, true, false},  {"1e39 mL", Precision::Single, false, true},
+  };
+  for (const auto& c : cases) {
+    QLineEdit field;
+    field.resize(80, 22);
+    field.setToolTip(QStringLiteral("own"));
+    platform::declareNumeric(&field, c.precision);
+    field.setText(QString::fromLatin1(c.text));
+    EXPECT_EQ(platform::showsOutOfRange(&field), c.outOfRange) << c.text;
+    EXPECT_EQ(platform::showsNotANumber(&field), c.notANumber) << c.text;
+    const bool marked = c.outOfRange || c.notANumber;
+    EXPECT_EQ(redEdge(field), marked) << c.text;
+    EXPECT_EQ(field.toolTip().toStdString(), !marked        ? std::string("own")
+                                             : c.outOfRange ? std::string(platform::kOutOfRangeTip)
+                                                            : std::string(platform::kNotANumberTip))
+        << c.text;
+    field.setText(QStringLiteral("1"));
+    EXPECT_EQ(field.toolTip(), QStringLiteral("own")) << c.text;
+  }
+}
+
+}  // namespace

@@ -185,7 +185,8 @@ void WindowKa::createControls() {
                       EditFieldKw,   EditField9,    EditField10,   EditField13};
   for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
   declareNumeric({EditField1, EditField8, EditField11, EditField12, EditField2[0], EditField2[1], EditField2[2],
-                  EditField2[3], EditField2[4], EditField2[5], EditFieldKw, EditField9, EditField10, EditField13});
+                  EditField2[3], EditField2[4], EditField2[5], EditField9, EditField10, EditField13});
+  declareNumeric({EditFieldKw}, platform::Precision::Double);
 
   // Handlers last, after every control has its initial state.
   connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Pressed(); });

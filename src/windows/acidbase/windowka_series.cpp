@@ -78,14 +78,14 @@ void WindowKa::store(int b) {
   using namespace Module1;
   if (track) platform::trace(QStringLiteral("Tracking on: WindowKa.store, ") + Str(b));
   Kalog(b) = CheckboxLogK->isChecked() ? 1 : 0;
-  C(b) = toSingle(Val(EditField1->text()));
-  B(b) = toSingle(Val(EditField8->text()));
+  windows::storeTyped(C(b), EditField1->text());
+  windows::storeTyped(B(b), EditField8->text());
   chargeH(b) = truncatedInt(Val(EditField9->text()));
   counter(b) = truncatedInt(Val(EditField10->text()));
   // In the metal-ligand types this window serves the ligand's acid, and its
   // fixed pH is not the chosen pL that cursor_pos holds there.
   if (plot::inFamily(itype, plot::Family::AcidBase)) cursor_pos = EditField11->text();
-  mL(b) = toSingle(Val(EditField12->text()));
+  windows::storeTyped(mL(b), EditField12->text());
   if (const std::optional<float> I = windows::ionicStrength(EditField13->text())) ionicstrength(b) = *I;
 
   applyActivityBox(Checkboxf, b,
@@ -222,8 +222,9 @@ void WindowKa::process() {
     icursor = 1;
     cursor_pos = EditField11->text();
   } else if (t >= 13 && t <= 19) {
-    H(no2) = 1;
-    if (!EditField11->text().isEmpty()) H(no2) = std::pow(10.0, -Val(EditField11->text()));
+    // An empty pH is pH 0; one out of range leaves [H+] as it was.
+    if (EditField11->text().isEmpty()) H(no2) = 1;
+    else if (const std::optional<double> h = windows::fromP(EditField11->text())) H(no2) = *h;
     platform::showLater(alpha(static_cast<float>(H(no2)), no2));
     const int n = std::clamp(nK(no2), 0, a.upper());
     StaticText14->setText(QStringLiteral("Fraction fully deprotonated = ") + Str(a(n)));

@@ -38,8 +38,8 @@ void InputWindow::retrieve(int) {}
 void InputWindow::overlay() { showNavigator(false); }
 void InputWindow::wDavies(int) {}
 
-void InputWindow::declareNumeric(std::initializer_list<QLineEdit*> fields) {
-  for (QLineEdit* field : fields) platform::declareNumeric(field);
+void InputWindow::declareNumeric(std::initializer_list<QLineEdit*> fields, platform::Precision precision) {
+  for (QLineEdit* field : fields) platform::declareNumeric(field, precision);
 }
 
 void InputWindow::placeBesideMain() {

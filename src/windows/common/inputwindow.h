@@ -27,6 +27,7 @@
 #include <QString>
 #include <initializer_list>
 
+#include "platform/numericfield.h"
 #include "shell/commands.h"
 #include "shell/dialog.h"
 
@@ -113,11 +114,15 @@ class InputWindow : public shell::Dialog {
   void shareActivitySettings(int series, plot::Family family);
 
   // --- numeric fields
-  // Declares the fields that hold numbers: while a text in one of them is
-  // not a number in full ("-4,76", "12 mL") the field is marked, while the
-  // value read stays the leading-number conversion. Every window declares
-  // its numeric fields once, when it builds its form.
-  static void declareNumeric(std::initializer_list<QLineEdit*> fields);
+  // Declares the fields that hold numbers, in the precision their values are
+  // stored in: while a text in one of them is not a number in full ("-4,76",
+  // "12 mL") the field is marked, while the value read stays the leading-
+  // number conversion; a number the precision cannot hold ("1e39" in a
+  // single field) is marked "out of range", and the window's store keeps
+  // the value the series had (windows::typedSingle and typedDouble). Every
+  // window declares its numeric fields once, when it builds its form.
+  static void declareNumeric(std::initializer_list<QLineEdit*> fields,
+                             platform::Precision precision = platform::Precision::Single);
 
   // --- the rest
   // The family's note (the name of a loaded example) at the foot of the

@@ -10,11 +10,74 @@
 
 #include "chem/davies.h"
 #include "chem/single.h"
+#include "platform/numericfield.h"
 #include "platform/numtext.h"
 
 namespace windows {
 
 using chem::toSingle;
+
+// A typed number in the precision of its field, or nothing when that
+// precision cannot hold it: the field shows "out of range", and the caller
+// keeps the value the series had, so that no infinity reaches the shared
+// state. The typed text itself stays in the field and in the series' text
+// record, and comes back marked when the window opens again.
+inline std::optional<float> typedSingle(const QString& text) {
+  const double v = platform::Val(text);
+  if (!platform::fitsPrecision(v, platform::Precision::Single)) return std::nullopt;
+  return static_cast<float>(v);
+}
+inline std::optional<double> typedDouble(const QString& text) {
+  const double v = platform::Val(text);
+  if (!platform::fitsPrecision(v, platform::Precision::Double)) return std::nullopt;
+  return v;
+}
+
+// Stores a typed number into target, unless it is out of its range (then
+// target keeps its value).
+inline void storeTyped(float& target, const QString& text) {
+  if (const std::optional<float> v = typedSingle(text)) target = *v;
+}
+inline void storeTyped(double& target, const QString& text) {
+  if (const std::optional<double> v = typedDouble(text)) target = *v;
+}
+
+// A constant typed as itself or, in log mode, as its logarithm, held in
+// single precision; nothing when that precision cannot hold it.
+inline std::optional<float> typedConstant(const QString& text, bool logMode) {
+  const double x = platform::Val(text);
+  if (!platform::fitsPrecision(x, platform::Precision::Single)) return std::nullopt;
+  const float k = toSingle(logMode ? std::pow(10.0, x) : x);
+  if (!std::isfinite(k)) return std::nullopt;
+  return k;
+}
+
+// A concentration typed as its negative logarithm (a pH, pL or pI): 10^-p,
+// or nothing when the single range cannot hold p or the concentration.
+inline std::optional<double> fromP(const QString& text) {
+  const double p = platform::Val(text);
+  if (!platform::fitsPrecision(p, platform::Precision::Single)) return std::nullopt;
+  const double c = std::pow(10.0, -p);
+  if (!std::isfinite(toSingle(c))) return std::nullopt;
+  return c;
+}
+
+// A side-reaction coefficient (the metal's formation function with a buffer
+// or a second ligand, F0'), or nothing when it cannot be one: it is 1 plus
+// a sum of positive terms, so below 1 (a free-metal fraction above 1) or not
+// finite it is refused, the series keeps the coefficient it had and the
+// window warns beside the field.
+inline std::optional<double> sideReactionCoefficient(double v) {
+  if (!std::isfinite(v) || v < 1) return std::nullopt;
+  return v;
+}
+
+// The text a field gets back from its series: the typed text while it is
+// out of the single range (so that the field shows it again, marked),
+// otherwise the stored value's text.
+inline QString fieldText(const QString& typed, float stored) {
+  return !typed.isEmpty() && !typedSingle(typed) ? typed : platform::Str(stored);
+}
 
 // A typed charge, truncated toward zero. Charges far beyond any ion are held
 // at a bound, so that the charge arithmetic of the fraction routines cannot

@@ -75,6 +75,12 @@ void WindowFraction::createControls() {
                            245, 12, true);
   LabelExample->setAlignment(Qt::AlignRight | Qt::AlignTop);
   shell::setFontPixelSize(LabelExample, 10);
+  LabelRange1 = makeWarning(this, "LabelRange1", QStringLiteral("out of range"), 156, 60, 80, 13);
+  LabelRange3 = makeWarning(this, "LabelRange3", QStringLiteral("out of range"), 14, 60, 80, 13);
+  for (QLabel* l : {LabelRange1, LabelRange3}) {
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    shell::setFontPixelSize(l, 10, true);
+  }
   declareNumeric({EditField1, EditField3});
 
   // Tab visits the two live fields, then the value column from row 0.
@@ -179,10 +185,13 @@ void WindowFraction::processMasterIon() {
   for (int k = 0; k <= last; ++k) {
     // A row without a K is no species: its value stays empty.
     if (!chem::masterIonRowInUse(k, no)) continue;
-    EditField2[static_cast<size_t>(k)]->setText(
-        concentrationText(chem::masterIonEffectiveK(k, no), Ks(2, k, no), pX));
+    const QString text = concentrationText(chem::masterIonEffectiveK(k, no), Ks(2, k, no), pX);
+    EditField2[static_cast<size_t>(k)]->setText(text);
+    unshown_ = unshown_ || text.isEmpty();
   }
-  EditField2[static_cast<size_t>(last + 1)]->setText(windows::resultText(std::pow(10.0, -pX)));
+  const QString master = windows::resultText(std::pow(10.0, -pX));
+  EditField2[static_cast<size_t>(last + 1)]->setText(master);
+  unshown_ = unshown_ || master.isEmpty();
 }
 
 void WindowFraction::processRedox() {
@@ -194,8 +203,11 @@ void WindowFraction::processRedox() {
   if (lowest.indexOf(QStringLiteral("(s)"), 1, Qt::CaseInsensitive) >= 1) EditField2[0]->setText(QStringLiteral("solid"));
   const int solid = std::clamp(iMs(no), 0, 1);
   const int count = std::min(nK(no) - solid, std::min(p.upper(), kRows - 1 - solid));
-  for (int i = 0; i <= count; ++i)
-    EditField2[static_cast<size_t>(solid + i)]->setText(windows::resultText(p(i)));
+  for (int i = 0; i <= count; ++i) {
+    const QString text = windows::resultText(p(i));
+    EditField2[static_cast<size_t>(solid + i)]->setText(text);
+    unshown_ = unshown_ || text.isEmpty();
+  }
 }
 
 void WindowFraction::process() {
@@ -205,6 +217,7 @@ void WindowFraction::process() {
   {
     const windows::FormFill fill;
     for (QLineEdit* f : EditField2) f->setText(QString());
+    unshown_ = false;
     if (masterType(itype)) processMasterIon();
     else if (redoxType(itype)) processRedox();
     // Shown from their first digit, in a font small enough to show the
@@ -213,6 +226,7 @@ void WindowFraction::process() {
     windows::fitFieldFonts({EditField2.begin(), EditField2.end()});
   }
   Refresh();
+  updateWarnings();
   Window1::instance()->Refresh();
 }
 
@@ -225,6 +239,19 @@ void WindowFraction::retrieve(int series) {
   else if (redoxType(itype)) EditField1->setText(Str(pH(series)));
 }
 
+// The ionic strength or pH that the series cannot take, and the chosen value
+// at which a concentration has no finite value (the table leaves it empty),
+// are told beside their fields.
+void WindowFraction::updateWarnings() {
+  using namespace Module1;
+  const QString text = EditField1->text();
+  const bool unusable = masterType(itype)  ? !windows::ionicStrength(text).has_value()
+                        : redoxType(itype) ? !windows::typedSingle(text).has_value()
+                                           : false;
+  LabelRange1->setVisible(unusable && shown(EditField1));
+  LabelRange3->setVisible(unshown_);
+}
+
 // ---------------------------------------------------------------- handlers
 
 void WindowFraction::EditField1_TextChanged() {
@@ -235,7 +262,7 @@ void WindowFraction::EditField1_TextChanged() {
     if (const std::optional<float> I = windows::ionicStrength(text)) ionicstrength(no2) = *I;
     if (WindowK* k = WindowK::ifOpen()) windows::copyText(k->Editfield9, text);
   } else if (redoxType(itype)) {
-    pH(no2) = windows::toSingle(Val(text));
+    windows::storeTyped(pH(no2), text);
     windows::copyText(redoxField("EditField5"), text);
   }
   process();

@@ -61,6 +61,8 @@ class WindowFraction : public windows::Window<WindowFraction> {
   std::array<QLabel*, kRows> StaticText2{};    // row numbers, never shown
   std::array<QLineEdit*, kRows> EditField2{};  // value of each row
   QLabel* LabelExample;                        // where the Definitions explain the table
+  QLabel* LabelRange1;                         // warning: EditField1 cannot be used
+  QLabel* LabelRange3;                         // warning: a value at EditField3 cannot be shown
 
  protected:
   void opening() override;
@@ -75,4 +77,8 @@ class WindowFraction : public windows::Window<WindowFraction> {
   void layoutTable();
   void processMasterIon();
   void processRedox();
+  void updateWarnings();
+
+  // True while a row in use has no finite value to show.
+  bool unshown_ = false;
 };

@@ -24,11 +24,8 @@
 #include "windows/masterion/windowk.h"
 
 using platform::Str;
-using platform::Val;
 
 namespace {
-
-float single(const QString& text) { return windows::toSingle(Val(text)); }
 
 bool distributionType(int t) { return t == 21 || t == 25 || t == 27; }
 
@@ -61,7 +58,8 @@ void WindowK::store(int a) {
   // A constant species that is no longer named acts through nothing, also
   // not through the value and power fields it hid (their texts stay).
   const bool constant = !EditField6->text().isEmpty();
-  constantspeciesvalue(a) = constant ? single(EditField7->text()) : 0.0f;
+  if (!constant) constantspeciesvalue(a) = 0.0f;
+  else windows::storeTyped(constantspeciesvalue(a), EditField7->text());
   shareActivitySettings(a, plot::Family::MasterIon);
 
   nK(a) = 0;
@@ -82,13 +80,14 @@ void WindowK::store(int a) {
       EditField1[r]->setText(QStringLiteral("1"));
       Ktext(1, i, a) = QStringLiteral("1");
     }
-    const double v = Val(EditField3[r]->text());
-    Ks(1, i, a) = windows::toSingle(Kslog(a) == 1 ? std::pow(10.0, v) : v);
+    // A number single precision cannot hold leaves the value it had.
+    if (const std::optional<float> k = windows::typedConstant(EditField3[r]->text(), Kslog(a) == 1)) Ks(1, i, a) = *k;
     Ksraw(i, a) = Ks(1, i, a);
-    Ks(0, i, a) = single(EditField1[r]->text());
+    windows::storeTyped(Ks(0, i, a), EditField1[r]->text());
     if (distributionType(itype) && Ks(0, i, a) == 0) speciesname(i, a) = QString();
-    Ks(2, i, a) = single(EditField4[r]->text());
-    Ks(3, i, a) = constant && !EditField8[r]->text().isEmpty() ? single(EditField8[r]->text()) : 0.0f;
+    windows::storeTyped(Ks(2, i, a), EditField4[r]->text());
+    if (!constant || EditField8[r]->text().isEmpty()) Ks(3, i, a) = 0.0f;
+    else windows::storeTyped(Ks(3, i, a), EditField8[r]->text());
   }
 }
 

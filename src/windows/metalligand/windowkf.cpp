@@ -24,6 +24,7 @@
 #include "windows/acidbase/windowka.h"
 #include "windows/common/fieldcopy.h"
 #include "windows/common/formcontrols.h"
+#include "windows/common/numbers.h"
 #include "windows/misc/windowmessage.h"
 #include "windows/tables/windowalpha.h"
 #include "windows/tables/windowbufferkf.h"
@@ -153,6 +154,10 @@ void WindowKf::createControls() {
   shell::setFontPixelSize(StaticText15, 11);
   StaticText15->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   StaticText15->setEnabled(false);
+  LabelRangeF0 = makeWarning(this, "LabelRangeF0", QStringLiteral("out of range"), 110, 416, 88, 14);
+  LabelRangeF0->setAttribute(Qt::WA_TransparentForMouseEvents);
+  LabelRangeF0->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  shell::setFontPixelSize(LabelRangeF0, 10, true);
 
   // Plot style of the Solve types.
   GroupBox1 = new QGroupBox(QStringLiteral("Plot style"), this);
@@ -206,11 +211,16 @@ void WindowKf::createControls() {
                       EditField2[1], EditField2[2], EditField2[3], EditField2[4], EditField2[5],
                       EditField9,    EditField10,   EditField14,   EditField15,   EditField16};
   for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
-  declareNumeric({EditField1, EditField8, EditField13, EditField12, EditField2[0], EditField2[1], EditField2[2],
-                  EditField2[3], EditField2[4], EditField2[5], EditField9, EditField10, EditField14, EditField15,
-                  EditField16});
+  declareNumeric({EditField1, EditField8, EditField13, EditField12, EditField9, EditField14, EditField15, EditField16});
+  declareNumeric({EditField2[0], EditField2[1], EditField2[2], EditField2[3], EditField2[4], EditField2[5], EditField10},
+                 platform::Precision::Double);
 
   // Handlers last, after every control has its initial state.
+  // The side-reaction warning follows the text, typed or written by the
+  // buffer window.
+  connect(EditField10, &QLineEdit::textChanged, this, [this](const QString& text) {
+    LabelRangeF0->setVisible(!windows::sideReactionCoefficient(platform::Val(text)));
+  });
   connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Pressed(); });
   connect(PushButton3, &QPushButton::clicked, this, [this] { PushButton3_Pressed(); });
   connect(EditField1, &QLineEdit::textChanged, this, [this] { EditField1_TextChanged(); });

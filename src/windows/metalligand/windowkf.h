@@ -103,6 +103,7 @@ class WindowKf : public windows::Window<WindowKf> {
   QLineEdit* EditField10;                  // formation function of the buffer or other ligand (F0prime)
   QPushButton* PushButton5;                // "Calc": the buffer window
   QLabel* StaticText15;                    // note: 1 = no effect
+  QLabel* LabelRangeF0;                    // warning: a formation function below 1, or not finite
   QGroupBox* GroupBox1;                    // frame of the plot-style pair
   std::array<QRadioButton*, 2> RadioButton1{};  // distribution / log conc
   QGroupBox* GroupBox2;                    // frame of the series navigator

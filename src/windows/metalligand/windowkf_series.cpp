@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "chem/davies.h"
 #include "chem/fractions.h"
@@ -41,9 +42,15 @@ QString ligandPh(double h) {
   return platform::Format(pH, QStringLiteral("-##.000"));
 }
 
-// A concentration as typed, held in single precision (beyond its range an
-// infinity of the same sign rather than an undefined conversion).
-float single(const QString& text) { return windows::toSingle(Val(text)); }
+// A formation constant as typed (10^x in log mode), or nothing when double
+// precision cannot hold it.
+std::optional<double> formationConstant(const QString& text, bool logMode) {
+  const std::optional<double> x = windows::typedDouble(text);
+  if (!x) return std::nullopt;
+  const double k = logMode ? std::pow(10.0, *x) : *x;
+  if (!std::isfinite(k)) return std::nullopt;
+  return k;
+}
 
 }  // namespace
 
@@ -54,16 +61,17 @@ void WindowKf::store(int s) {
   if (track) platform::trace(QStringLiteral("Tracking on: WindowKf.store, ") + Str(s));
   Kflog(s) = CheckboxLogK->isChecked() ? 1 : 0;
   pLog(s) = CheckboxpL->isChecked() ? 1 : 0;
-  CM(s) = single(EditField1->text());
-  CL(s) = single(EditField8->text());
-  aN(s) = single(EditField9->text());
-  F0prime(s) = Val(EditField10->text());
-  mL(s) = single(EditField12->text());
+  windows::storeTyped(CM(s), EditField1->text());
+  windows::storeTyped(CL(s), EditField8->text());
+  windows::storeTyped(aN(s), EditField9->text());
+  if (const std::optional<double> f = windows::sideReactionCoefficient(Val(EditField10->text()))) F0prime(s) = *f;
+  windows::storeTyped(mL(s), EditField12->text());
   // The chosen ligand; an empty field, or a value single precision cannot
   // hold, leaves the series' [L] as it was.
   const QString chosen = EditField13->text();
   if (!chosen.isEmpty()) {
-    const float typed = pLog(no2) == 1 ? windows::toSingle(std::pow(10.0, -Val(chosen))) : single(chosen);
+    const float typed = pLog(no2) == 1 ? windows::toSingle(std::pow(10.0, -Val(chosen)))
+                                        : windows::typedSingle(chosen).value_or(L(s));
     if (std::isfinite(typed)) L(s) = typed;
   }
   chargeM(s) = windows::truncatedInt(Val(EditField14->text()));
@@ -77,10 +85,11 @@ void WindowKf::store(int s) {
                                      QStringLiteral(" is too large for activity corrections!")}});
 
   const bool logMode = Kflog(s) == 1;
+  // A constant double precision cannot hold keeps the value it had.
   for (int j = 1; j <= 6; ++j) {
     const QString text = EditField2[static_cast<size_t>(j - 1)]->text();
-    Kf(j, s) = 0;
-    if (!text.isEmpty()) Kf(j, s) = logMode ? std::pow(10.0, Val(text)) : Val(text);
+    if (text.isEmpty()) Kf(j, s) = 0;
+    else if (const std::optional<double> k = formationConstant(text, logMode)) Kf(j, s) = *k;
   }
   nK(s) = 0;
   for (int j = 1; j <= 6; ++j)

@@ -131,12 +131,14 @@ void WindowBaseSaturation::process() {
   using namespace Module1;
   if (track) platform::trace(QStringLiteral("Tracking on: WindowBaseSaturation.process"));
   // An empty constant field keeps the constant it had; blanks count as 0.
+  // So does a number single precision cannot hold, typed or as a constant.
   const QLineEdit* constants[] = {EditField3, EditField4, EditField5};
   for (int i = 1; i <= 3; ++i) {
     const QString text = constants[i - 1]->text();
-    if (!text.isEmpty()) KBS(i) = chem::exchangeConstant(platform::Val(text), KBSlog == 1);
+    if (!text.isEmpty())
+      if (const std::optional<float> k = windows::typedConstant(text, KBSlog == 1)) KBS(i) = *k;
   }
-  CaX(0) = windows::toSingle(platform::Val(EditField1->text()));
+  windows::storeTyped(CaX(0), EditField1->text());
   // A percentage is the likely slip; the results are computed all the same.
   StaticText26->setVisible(CaX(0) > 1);
   const chem::BaseSaturation r = chem::baseSaturation(CaX(0), KBS(1), KBS(2), KBS(3), !EditField5->text().isEmpty());

@@ -59,6 +59,12 @@ void WindowDavies::createControls() {
   shell::setFontPixelSize(LabelExample, 10);
   LabelExample->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
+  LabelRangeI = makeWarning(this, "LabelRangeI", QStringLiteral("out of range"), 4, 28, 44, 26);
+  LabelRangeI->setAttribute(Qt::WA_TransparentForMouseEvents);
+  LabelRangeI->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  LabelRangeI->setWordWrap(true);
+  shell::setFontPixelSize(LabelRangeI, 10, true);
+
   declareNumeric({EditField3});
   // Tab runs down the eight fields: the ionic strength, f0..f5, Kw.
   QWidget* order[] = {EditField3,    EditField1[0], EditField1[1], EditField1[2],
@@ -117,6 +123,7 @@ void WindowDavies::EditField3_TextChanged() {
   // A negative ionic strength has no coefficients, and one above about 4.9
   // gives coefficients beyond the single range: neither is taken, and the
   // series and the table keep what they hold.
+  typed_ = I;
   usable_ = chem::daviesUsable(I);
   if (usable_) {
     ionicstrength(no2) = I;
@@ -133,9 +140,16 @@ void WindowDavies::EditField3_TextChanged() {
 void WindowDavies::process() {
   using namespace Module1;
   if (track) platform::trace(QStringLiteral("Tracking on: WindowDavies.process"));
-  for (int i = 0; i <= 5; ++i) EditField1[static_cast<size_t>(i)]->setText(usable_ ? platform::Str(f(i)) : QString());
-  const double f1 = f(1);
-  EditField4->setText(usable_ ? platform::Str(1e-14 / (f1 * f1)) : QString());
+  // A strength the series cannot take still has the coefficients of the
+  // low charges (at I = 10, f1..f5 are finite): each finite one shows.
+  auto coefficient = [this](int z) {
+    return usable_ ? f(z) : windows::toSingle(chem::daviesCoefficient(z, static_cast<double>(typed_)));
+  };
+  for (int i = 0; i <= 5; ++i) EditField1[static_cast<size_t>(i)]->setText(windows::resultText(coefficient(i)));
+  // Kw from an infinite f1 would read 0: it has no value either.
+  const double f1 = coefficient(1);
+  EditField4->setText(std::isfinite(f1) ? windows::resultText(1e-14 / (f1 * f1)) : QString());
+  LabelRangeI->setVisible(!usable_);
   // A Double's full digits run past the field: a smaller font shows them
   // whole, and the field shows their start where even that is not enough.
   windows::fitFieldFonts({EditField4});

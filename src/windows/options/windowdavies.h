@@ -52,6 +52,7 @@ class WindowDavies : public windows::Window<WindowDavies> {
   QLabel* StaticText80;              // "Subscript is z-value"
   QPushButton* BevelButtonExample;   // ionic strength 0.1
   QLabel* LabelExample;              // footnote
+  QLabel* LabelRangeI;               // warning: an ionic strength the series cannot take
 
  protected:
   void opening() override;
@@ -66,6 +67,9 @@ class WindowDavies : public windows::Window<WindowDavies> {
   void createControls();
 
   // False while the typed ionic strength cannot be used (negative, or so
-  // large that the coefficients overflow): the results show empty.
+  // large that the coefficients overflow): the series keeps its own, the
+  // warning shows, and the results are the typed strength's own where they
+  // are finite.
   bool usable_ = true;
+  float typed_ = 0;
 };

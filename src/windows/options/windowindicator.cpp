@@ -104,7 +104,9 @@ void WindowIndicator::EditField1_TextChanged() {
   } else {
     ind = 1;
     const int slot = slotOf(itype);
-    if (slot >= 0) ndicator(slot) = windows::toSingle(platform::Val(text));
+    // A centre out of the single range (marked in the field) keeps the
+    // last band drawn.
+    if (slot >= 0) windows::storeTyped(ndicator(slot), text);
   }
   process();
 }

@@ -1,8 +1,8 @@
 #include "windows/pourbaix/pourbaixrows.h"
 
-#include "chem/single.h"
 #include "platform/numtext.h"
 #include "state/module1.h"
+#include "windows/common/numbers.h"
 
 namespace pourbaix {
 
@@ -47,9 +47,6 @@ Coefficients row(const char* a, const char* b, const char* c, const char* e0) {
   return {QString::fromLatin1(a), QString::fromLatin1(b), QString::fromLatin1(c), QString::fromLatin1(e0)};
 }
 
-// Beyond single precision a typed number is held as an infinity of its sign,
-// never converted undefined.
-float number(const QString& text) { return chem::toSingle(platform::Val(text)); }
 
 }  // namespace
 
@@ -69,16 +66,18 @@ void storeSeries(int s, const SeriesTexts& texts) {
   }
   EHtext(0, 1, s) = texts.emax;
   EHtext(0, 2, s) = texts.emin;
-  maxy = number(texts.emax);
-  miny = number(texts.emin);
+  // A number single precision cannot hold leaves the value it had; its
+  // text stays in the record.
+  windows::storeTyped(maxy, texts.emax);
+  windows::storeTyped(miny, texts.emin);
   nK(s) = 0;
   for (int r = 1; r <= 7; ++r) {
     if (!texts.names[static_cast<size_t>(r)].isEmpty()) nK(s) = r;
     const Coefficients& c = texts.rows[static_cast<size_t>(r)];
-    EH(0, r, s) = number(c.e0);
-    EH(1, r, s) = number(c.electrons);
-    EH(2, r, s) = number(c.master);
-    EH(3, r, s) = number(c.other);
+    windows::storeTyped(EH(0, r, s), c.e0);
+    windows::storeTyped(EH(1, r, s), c.electrons);
+    windows::storeTyped(EH(2, r, s), c.master);
+    windows::storeTyped(EH(3, r, s), c.other);
   }
 }
 

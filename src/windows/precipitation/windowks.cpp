@@ -58,9 +58,6 @@ QCheckBox* check(QWidget* parent, const char* name, const QString& text, int x, 
   return windows::makeCheck(parent, QString::fromLatin1(name), text, x, y, w, 20, true);
 }
 
-// A number as typed, held in single precision.
-float single(double v) { return windows::toSingle(v); }
-
 }  // namespace
 
 WindowKs::WindowKs() : Window(QStringLiteral("Solubility Constant")) { createControls(); }
@@ -223,12 +220,13 @@ void WindowKs::store(int s) {
   Kstext(4, s) = EditField2->text();
   // The ionic strength of the series belongs to the families that correct
   // for activity; these curves use none, so it stays as they set it.
+  // A number single precision cannot hold leaves the value it had.
   const QString k = EditField2->text();
-  Ks(1, 1, s) = 0;
-  if (!k.isEmpty()) Ks(1, 1, s) = single(Kslog(s) == 1 ? std::pow(10.0, Val(k)) : Val(k));
-  C(s) = single(Val(EditField1->text()));
-  B(s) = single(Val(EditField8->text()));
-  mL(s) = single(Val(EditField12->text()));
+  if (k.isEmpty()) Ks(1, 1, s) = 0;
+  else if (const std::optional<float> K = windows::typedConstant(k, Kslog(s) == 1)) Ks(1, 1, s) = *K;
+  windows::storeTyped(C(s), EditField1->text());
+  windows::storeTyped(B(s), EditField8->text());
+  windows::storeTyped(mL(s), EditField12->text());
 }
 
 void WindowKs::retrieve(int s) {

@@ -14,23 +14,16 @@
 #include "platform/system.h"
 #include "shell/window1.h"
 #include "state/module1.h"
+#include "windows/common/numbers.h"
 #include "windows/redox/windowe.h"
 
 using platform::Str;
-using platform::Val;
 
 namespace {
 
-// A number as typed, held in single precision. Beyond its range it is held
-// at the largest Single of its sign: pH and concentration come back into
-// their fields as the stored number's text, and an infinity's text ("INF")
-// would read back as 0, losing what was typed.
-float single(const QLineEdit* f) {
-  const double v = Val(f->text());
-  if (std::isnan(v)) return 0;
-  constexpr double top = std::numeric_limits<float>::max();
-  return static_cast<float>(std::clamp(v, -top, top));
-}
+// A number as typed, held in single precision; one beyond its range leaves
+// the value it had (the field shows it out of range).
+void storeSingle(float& target, const QLineEdit* f) { windows::storeTyped(target, f->text()); }
 
 // A formula that names a solid: "(s)", in any letter case, after at least
 // one character.
@@ -59,21 +52,25 @@ void WindowE::store(int s) {
     EEtext(6, r, s) = EditField9(r)->text();
     EEtext(7, r, s) = EditField10(r)->text();
   }
-  pH(s) = single(EditField5);
+  // Row 0 of the record keeps the typed pH and concentration, so that one
+  // out of range comes back into its field.
+  EEtext(0, 1, s) = EditField5->text();
+  EEtext(0, 2, s) = EditField7->text();
+  storeSingle(pH(s), EditField5);
   cursor_pos = EditField6->text();
-  C(s) = single(EditField7);
+  storeSingle(C(s), EditField7);
 
   // The rows in use end at the highest named oxidised species; species 9
   // and row 8 are text and legend only.
   nK(s) = 0;
   for (int r = 1; r <= 7; ++r) {
     if (!EditField1(r + 1)->text().isEmpty()) nK(s) = r;
-    EE(0, r, s) = single(EditField4(r));
-    EE(1, r, s) = single(EditField2(r));
-    EE(2, r, s) = single(EditField3(r));
-    EE(3, r, s) = single(EditField8(r));
-    EE(4, r, s) = single(EditField9(r));
-    EE(5, r, s) = single(EditField10(r));
+    storeSingle(EE(0, r, s), EditField4(r));
+    storeSingle(EE(1, r, s), EditField2(r));
+    storeSingle(EE(2, r, s), EditField3(r));
+    storeSingle(EE(3, r, s), EditField8(r));
+    storeSingle(EE(4, r, s), EditField9(r));
+    storeSingle(EE(5, r, s), EditField10(r));
   }
 }
 
@@ -93,9 +90,9 @@ void WindowE::retrieve(int s) {
     EditField9(r)->setText(EEtext(6, r, s));
     EditField10(r)->setText(EEtext(7, r, s));
   }
-  EditField5->setText(Str(pH(s)));
+  EditField5->setText(windows::fieldText(EEtext(0, 1, s), pH(s)));
   EditField6->setText(cursor_pos);
-  EditField7->setText(Str(C(s)));
+  EditField7->setText(windows::fieldText(EEtext(0, 2, s), C(s)));
   Refresh();
 }
 

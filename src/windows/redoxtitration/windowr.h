@@ -104,6 +104,11 @@ class WindowR : public windows::Window<WindowR> {
   WindowR();
 
   void createControls();
+  // The five single-precision fields under the half-reactions: pH,
+  // reference, the two concentrations and the volume.
+  std::array<QLineEdit*, 5> singleFields() const {
+    return {EditField5, EditField6, EditField7, EditField8, EditField9};
+  }
   // Sets a role pop-up's row; the other pop-up's handler follows at once
   // when the row changes.
   static void selectRow(QComboBox* popup, int row);

@@ -16,11 +16,8 @@
 #include "windows/redoxtitration/windowr.h"
 
 using platform::Str;
-using platform::Val;
 
 namespace {
-
-float single(const QString& text) { return windows::toSingle(Val(text)); }
 
 // A species formula names a solid when "(s)" follows its first character.
 bool namesSolid(const QString& formula) { return formula.indexOf(QStringLiteral("(s)"), 1, Qt::CaseInsensitive) >= 1; }
@@ -46,11 +43,14 @@ void WindowR::store(int s) {
     ERtext(4, r, s) = EditField4[k]->text();
     ERtext(5, r, s) = EditField10[k]->text();
   }
-  pH(s) = single(EditField5->text());
-  ref(s) = single(EditField6->text());
-  C(s) = single(EditField7->text());
-  B(s) = single(EditField8->text());
-  mL(s) = single(EditField9->text());
+  // A number single precision cannot hold leaves the value it had; its
+  // text stays in the record (row 0 holds the texts of the five fields).
+  for (int k = 1; k <= 5; ++k) ERtext(0, k, s) = singleFields()[static_cast<size_t>(k - 1)]->text();
+  windows::storeTyped(pH(s), EditField5->text());
+  windows::storeTyped(ref(s), EditField6->text());
+  windows::storeTyped(C(s), EditField7->text());
+  windows::storeTyped(B(s), EditField8->text());
+  windows::storeTyped(mL(s), EditField9->text());
   // Gaps do not lower the counts: the highest species in use sets them.
   nK(s) = 0;
   nK2(s) = 0;
@@ -60,10 +60,10 @@ void WindowR::store(int s) {
   }
   for (int r = 1; r <= 6; ++r) {
     const auto k = static_cast<size_t>(r - 1);
-    ER(0, r, s) = single(EditField4[k]->text());
-    ER(1, r, s) = single(EditField2[k]->text());
-    ER(2, r, s) = single(EditField3[k]->text());
-    ER(3, r, s) = single(EditField10[k]->text());
+    windows::storeTyped(ER(0, r, s), EditField4[k]->text());
+    windows::storeTyped(ER(1, r, s), EditField2[k]->text());
+    windows::storeTyped(ER(2, r, s), EditField3[k]->text());
+    windows::storeTyped(ER(3, r, s), EditField10[k]->text());
   }
   if (itype == 34) {
     // The legend names of the oxidant in the order of its fractions, from
@@ -91,11 +91,9 @@ void WindowR::retrieve(int s) {
     EditField4[k]->setText(ERtext(4, r, s));
     EditField10[k]->setText(ERtext(5, r, s));
   }
-  EditField5->setText(Str(pH(s)));
-  EditField6->setText(Str(ref(s)));
-  EditField7->setText(Str(C(s)));
-  EditField8->setText(Str(B(s)));
-  EditField9->setText(Str(mL(s)));
+  const float values[] = {pH(s), ref(s), C(s), B(s), mL(s)};
+  for (int k = 1; k <= 5; ++k)
+    singleFields()[static_cast<size_t>(k - 1)]->setText(windows::fieldText(ERtext(0, k, s), values[k - 1]));
   PopupMenu1->setCurrentIndex(ior(s) == 1 ? 1 : 0);
   PopupMenu2->setCurrentIndex(ior(s) == 1 ? 1 : 0);
   Refresh();

@@ -110,8 +110,8 @@ void WindowBufferKf::createControls() {
   QWidget* order[] = {EditField1, EditField2, EditField3, EditField4,  EditField5,  EditField6,
                       EditField7, EditField8, EditField9, EditField10, EditField11, EditField12};
   for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
-  declareNumeric({EditField1, EditField2, EditField3, EditField4, EditField5, EditField6, EditField7, EditField8,
-                  EditField9, EditField10, EditField11, EditField12});
+  declareNumeric({EditField1, EditField2, EditField3, EditField10, EditField11, EditField12});
+  declareNumeric({EditField4, EditField5, EditField6, EditField7, EditField8, EditField9}, platform::Precision::Double);
 
   connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Pressed(); });
   connect(CheckboxLogK, &QCheckBox::toggled, this, [this](bool) { CheckboxLogK_ValueChanged(); });

@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 
 #include "chem/davies.h"
 #include "chem/fractions.h"
@@ -44,17 +46,22 @@ void WindowBufferKf::store(int s) {
   for (int k = 1; k <= 12; ++k) Kfbtext(k, s) = fields[static_cast<size_t>(k - 1)]->text();
 
   // Constants as typed: 10^x in log mode, x otherwise; an empty field is no
-  // constant (and leaves the buffer acid's Ka as it was).
+  // constant (and leaves the buffer acid's Ka as it was). A constant its
+  // precision cannot hold leaves the value it had.
   const bool logMode = Kflog(s) == 1;
-  auto value = [logMode](const QString& text) {
-    const double x = Val(text);
-    return logMode ? std::pow(10.0, x) : x;
+  auto value = [logMode](const QString& text) -> std::optional<double> {
+    const std::optional<double> x = windows::typedDouble(text);
+    if (!x) return std::nullopt;
+    const double k = logMode ? std::pow(10.0, *x) : *x;
+    if (!std::isfinite(k)) return std::nullopt;
+    return k;
   };
-  for (int j = 1; j <= 6; ++j) Kf(j, 0) = 0;
-  if (!EditField3->text().isEmpty()) Ka(0, 0) = windows::toSingle(value(EditField3->text()));
+  if (!EditField3->text().isEmpty())
+    if (const std::optional<float> k = windows::typedConstant(EditField3->text(), logMode)) Ka(0, 0) = *k;
   for (int j = 1; j <= 6; ++j) {
     const QString text = constantField(j)->text();
-    if (!text.isEmpty()) Kf(j, 0) = value(text);
+    if (text.isEmpty()) Kf(j, 0) = 0;
+    else if (const std::optional<double> k = value(text)) Kf(j, 0) = *k;
   }
   nK(0) = 0;
   for (int j = 1; j <= 6; ++j)
@@ -131,18 +138,26 @@ void WindowBufferKf::process() {
 
   // The metal's formation function with the free buffer base (or other
   // ligand) at its typed concentration: its side-reaction coefficient.
+  // A base concentration out of the single range gives no function.
   const double base = Val(EditField1->text());
-  platform::showLater(delta(windows::toSingle(base), 0));
-  const double F = F0;
+  double F = std::numeric_limits<double>::quiet_NaN();
+  if (const std::optional<float> b = windows::typedSingle(EditField1->text())) {
+    platform::showLater(delta(*b, 0));
+    F = F0;
+  }
   StaticText13->setText((otherLigandType(itype) ? QStringLiteral("Other formation function = ")
                                                 : QStringLiteral("Buffer formation function = ")) +
-                        Str(F));
+                        (std::isfinite(F) ? Str(F) : QStringLiteral("out of range")));
 
   // [H+] = Ka [HL] / [L] of the pair. A second ligand is no buffer, and a
   // pair without a positive finite quotient (no base, no acid) fixes no pH:
   // H stays 0 and the pH reads as the "no buffer" text.
+  // Nor does a Ka out of the single range: the one kept from before is not
+  // what the field shows.
+  const QString kaText = EditField3->text();
+  const bool kaInRange = kaText.isEmpty() || windows::typedConstant(kaText, Kflog(no2) == 1).has_value();
   double h = 0;
-  if (!otherLigandType(itype)) {
+  if (!otherLigandType(itype) && kaInRange) {
     const double q = Val(EditField2->text()) * static_cast<double>(Ka(0, 0)) / base;
     if (std::isfinite(q) && q > 0) h = q;
   }
@@ -164,9 +179,11 @@ void WindowBufferKf::process() {
   windows::fitFontPixelSize(StaticText10, resultPixels_);
   windows::fitFontPixelSize(StaticText13, resultPixels_);
 
+  // The metal-ligand window receives a finite function; one below 1 shows
+  // there with its warning and is not used.
   if (WindowKf* kf = WindowKf::ifOpen()) {
-    F0prime(no2) = F;
-    kf->EditField10->setText(Str(F));
+    if (const std::optional<double> usable = windows::sideReactionCoefficient(F)) F0prime(no2) = *usable;
+    if (std::isfinite(F)) kf->EditField10->setText(Str(F));
     kf->EditField10->setCursorPosition(0);  // a long number read from its first digit
     kf->StaticText10->setText(WindowKf::fractionCaption(bufferPh_));
     kf->wDavies(no2);

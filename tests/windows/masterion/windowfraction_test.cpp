@@ -71,6 +71,30 @@ TEST_F(WindowFractionTest, ConcentrationsAtTheChosenPX) {
   EXPECT_EQ(Val(row(t, 10)), 0.001);
 }
 
+// PbI2: [Pb+2] = Ksp / [I-]^2. At pI 3 with Ksp 1e-8 it is 0.01; at pI 1e30
+// it has no finite value: its field stays empty and "out of range" shows
+// beside the chosen pI, while [I-] = 10^-1e30 shows as 0.
+TEST_F(WindowFractionTest, AChosenPXWhoseConcentrationOverflowsSaysSoBesideItsField) {
+  chooseType(27);
+  storeMaster(1, "I-", {{"Pb+2", "-8", "-2"}});
+  cursor_pos = "3";
+  WindowFraction* t = WindowFraction::instance();
+  EXPECT_NEAR(Val(row(t, 0)), 0.01, 1e-12);
+  EXPECT_NEAR(Val(row(t, 1)), 1e-3, 1e-15);
+  EXPECT_FALSE(visible(t, t->LabelRange3));
+  t->EditField3->setText("1e30");
+  EXPECT_EQ(row(t, 0), "");
+  EXPECT_EQ(row(t, 1), "0");
+  EXPECT_TRUE(visible(t, t->LabelRange3));
+  for (int i = 0; i < WindowFraction::kRows; ++i) {
+    EXPECT_FALSE(row(t, i).contains("inf", Qt::CaseInsensitive)) << i;
+    EXPECT_FALSE(row(t, i).contains("nan", Qt::CaseInsensitive)) << i;
+  }
+  t->EditField3->setText("3");
+  EXPECT_FALSE(visible(t, t->LabelRange3));
+  EXPECT_NEAR(Val(row(t, 0)), 0.01, 1e-12);
+}
+
 TEST_F(WindowFractionTest, ConstantsWithoutAValueShowZeroOrNothing) {
   struct Case {
     float K;

@@ -30,7 +30,7 @@ TEST_F(WindowKfForm, CreatedControlsAndDefaults) {
   for (QWidget* c : w->findChildren<QWidget*>())
     controls += !c->objectName().isEmpty() && !c->objectName().startsWith("qt_") &&
                 c->objectName() != "notANumberFrame";
-  EXPECT_EQ(controls, 58);
+  EXPECT_EQ(controls, 59);
   EXPECT_EQ(w->findChildren<QLineEdit*>("EditField2").size(), 6u);
   EXPECT_EQ(w->findChildren<QRadioButton*>("RadioButton1").size(), 2u);
 

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <cmath>
 
+#include "chem/fractions.h"
 #include "chem/ligandsolver.h"
 #include "keep/record.h"
 #include "keep/textfile.h"
@@ -383,6 +384,36 @@ TEST_F(WindowKfSeries, MirrorsCopyOnlyATextThatDiffers) {
   w->CheckboxpL->setChecked(false);
   table->EditField3->setText("2");
   EXPECT_EQ(w->EditField13->text(), "0.01");
+}
+
+}  // namespace
+
+namespace {
+
+// F0' = 1 + the sum of the metal's complexes with a buffer or second ligand:
+// never below 1. One below 1 (a free-metal fraction above 1), or one that
+// is not finite, gets the warning beside its field and is not used. With
+// Kf1 = 10^4 and [L] = 10^-4 the free-metal fraction is 1/(F0' + 1): 1/3 at
+// F0' = 2, 1/2 at F0' = 1.
+TEST_F(WindowKfSeries, ASideReactionCoefficientBelowOneIsRefusedWithAWarning) {
+  WindowKf* w = open(11);
+  w->CheckboxLogK->setChecked(true);
+  setConstants(w, {"4"});
+  const struct {
+    const char* typed;
+    double used;
+    bool warned;
+  } cases[] = {{"2", 2, false}, {"0.5", 2, true}, {"1e-300", 2, true}, {"0", 2, true},
+               {"1", 1, false}, {"0.999", 1, true}, {"1e400", 1, true}};
+  for (const auto& c : cases) {
+    w->EditField10->setText(c.typed);
+    w->PushButton4->click();
+    EXPECT_EQ(F0prime(1), c.used) << c.typed;
+    EXPECT_EQ(visible(w, w->LabelRangeF0), c.warned) << c.typed;
+    EXPECT_EQ(w->EditField10->text(), c.typed) << "the typed text stays";
+    EXPECT_TRUE(delta(1e-4f, 1).isEmpty());
+    EXPECT_NEAR(d(0), 1 / (c.used + 1), 1e-6) << c.typed;
+  }
 }
 
 }  // namespace

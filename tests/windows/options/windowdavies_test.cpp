@@ -17,6 +17,7 @@ namespace {
 
 class DaviesWindow : public OptionsTest {
  protected:
+  static bool shown(const QWidget* label) { return label->isVisibleTo(label->parentWidget()); }
   static QStringList shown(WindowDavies* w) {
     QStringList out;
     for (QLineEdit* f : w->EditField1) out << f->text();
@@ -65,19 +66,43 @@ TEST_F(DaviesWindow, ComputesWithoutTouchingTypeFlagOrPlot) {
 
 // A negative ionic strength, or one whose coefficients overflow a Single
 // (f10 from about I = 4.9), is not taken: the series and the table keep
-// theirs and the results show empty, never "NaN" or "INF".
-TEST_F(DaviesWindow, UnusableIonicStrengthsLeaveTheStateAlone) {
+// theirs and "out of range" shows beside the field. The coefficients of the
+// typed strength still show wherever they are finite: at I = 10 the bracket
+// 0.51·√10/(1+√10) − 1.5 = −1.11253, so f1 = 10^1.11253 = 12.958,
+// f(z) = f1^(z²) up to f5 = 6.50e27, and Kw = 1e-14/f1² = 5.956e-17. Nothing
+// reads "NaN" or "INF".
+TEST_F(DaviesWindow, UnusableIonicStrengthsLeaveTheStateAloneAndSayWhy) {
   WindowDavies* w = WindowDavies::instance();
   w->EditField3->setText("0.1");
   const float f1 = f(1);
-  for (const char* typed : {"-0.5", "5", "1e39"}) {
-    w->EditField3->setText(typed);
-    EXPECT_FLOAT_EQ(ionicstrength(1), 0.1f) << typed;
-    EXPECT_EQ(f(1), f1) << typed;
-    for (const QString& text : shown(w)) EXPECT_TRUE(text.isEmpty()) << typed;
+  EXPECT_FALSE(shown(w->LabelRangeI));
+  const struct {
+    const char* typed;
+    std::vector<double> values;  // f0..f5, Kw; 0 where nothing is finite
+  } cases[] = {
+      {"10", {1, 12.957734, 28191.376, 1.0298207e10, 6.3163339e17, 6.5046912e27, 5.9558241e-17}},
+      {"-1", {0, 0, 0, 0, 0, 0, 0}},
+      {"1e30", {1, 0, 0, 0, 0, 0, 0}},
+      {"1e39", {0, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    w->EditField3->setText(c.typed);
+    EXPECT_FLOAT_EQ(ionicstrength(1), 0.1f) << c.typed;
+    EXPECT_EQ(f(1), f1) << c.typed;
+    EXPECT_TRUE(shown(w->LabelRangeI)) << c.typed;
+    const QStringList texts = shown(w);
+    for (int i = 0; i < texts.size(); ++i) {
+      const double want = c.values[static_cast<size_t>(i)];
+      if (want == 0) {
+        EXPECT_TRUE(texts[i].isEmpty()) << c.typed << " field " << i << ": " << texts[i].toStdString();
+      } else {
+        EXPECT_NEAR(texts[i].toDouble() / want, 1.0, 1e-6) << c.typed << " field " << i;
+      }
+    }
   }
   w->EditField3->setText("-0");
   EXPECT_EQ(w->EditField4->text(), "1e-14") << "minus zero is zero";
+  EXPECT_FALSE(shown(w->LabelRangeI));
 }
 
 TEST_F(DaviesWindow, OpensWithTheEditedSeriesBesideTheMainWindow) {

@@ -7,8 +7,11 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "options_fixture.h"
+#include "platform/numericfield.h"
 #include "plot/frame.h"
 #include "support/series.h"
 
@@ -167,9 +170,15 @@ TEST_F(IndicatorWindow, BandFollowsTheFieldOnTheTwelveTitrationTypes) {
     WindowIndicator* w = openFor(type);
     const bool volts = type > 30;
     const double half = volts ? 0.05916 : 1.0;
-    for (const char* typed : volts ? std::vector<const char*>{"0.4", "0.9"} : std::vector<const char*>{"4", "6.5"}) {
+    // A centre single precision cannot hold is marked and keeps the last
+    // band drawn.
+    using Step = std::pair<const char*, double>;
+    const std::vector<Step> steps =
+        volts ? std::vector<Step>{{"0.4", 0.4}, {"0.9", 0.9}, {"1e39", 0.9}}
+              : std::vector<Step>{{"4", 4.0}, {"6.5", 6.5}, {"1e39", 6.5}};
+    for (const auto& [typed, centre] : steps) {
       typeInto(w->EditField1, typed);
-      const double centre = platform::Val(typed);
+      EXPECT_EQ(platform::showsOutOfRange(w->EditField1), centre != platform::Val(typed)) << typed;
       std::vector<platform::DrawOp> ops = paintMain();
       const bool drawsNothing = std::none_of(ops.begin(), ops.end(), [](const platform::DrawOp& op) {
         return op.kind == platform::DrawKind::Line;

@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "platform/numericfield.h"
 #include "windowe_fixture.h"
 
 using namespace Module1;
@@ -147,12 +148,13 @@ TEST_F(WindowESeries, NumbersBeyondSinglePrecisionNeverShowAsText) {
   EXPECT_FLOAT_EQ(EE(0, 1, 1), 1e30f);
   w->retrieve(1);
   EXPECT_EQ(w->EditField4(1)->text(), "1e30");
-  // Held at the largest Single, whose text reads back to the same number.
-  EXPECT_FLOAT_EQ(C(1), std::numeric_limits<float>::max());
-  const QString c = w->EditField7->text();
-  EXPECT_FALSE(c.toLower().contains("inf")) << c.toStdString();
+  // Not stored: the series keeps its concentration, and the typed text
+  // comes back into the field, marked out of range.
+  EXPECT_FLOAT_EQ(C(1), 0.0f);
+  EXPECT_EQ(w->EditField7->text(), "1e39");
+  EXPECT_TRUE(platform::showsOutOfRange(w->EditField7));
   w->store(1);
-  EXPECT_FLOAT_EQ(C(1), std::numeric_limits<float>::max()) << c.toStdString();
+  EXPECT_FLOAT_EQ(C(1), 0.0f);
 }
 
 }  // namespace

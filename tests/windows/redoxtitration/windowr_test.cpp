@@ -8,19 +8,23 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/graphics.h"
+#include "platform/dialogs.h"
 #include "platform/numericfield.h"
 #include "platform/numtext.h"
 #include "plot/curve_probe.h"
 #include "plot/redoxtitration.h"
+#include "shell/commands.h"
 #include "state/module1.h"
 #include "support/windows.h"
 
@@ -414,6 +418,45 @@ TEST_F(WindowRTest, KeepStoresTheEditsThenAsksForTheFileAndHelpAndCloseWork) {
   w->PushButton1->click();
   pump();
   EXPECT_FALSE(windowRisopen);
+}
+
+// A reference voltage single precision cannot hold is marked in its field
+// and never stored: the record keeps the 0.241 V before it (not "INF"), and
+// after the window closes and File > Run opens it again the field still
+// shows what was typed, still marked, while the record still reads 0.241
+// (not the 0 that "INF" would read back as).
+TEST_F(WindowRTest, AReferenceBeyondSinglePrecisionIsMarkedKeptAsTypedAndNeverStored) {
+  QTemporaryDir dir;
+  auto keepRecord = [&](WindowR* w) {
+    const QString path = dir.filePath(QStringLiteral("record.txt"));
+    QFile::remove(path);
+    script->queueSaveFile(path);
+    w->BevelButtonKeep->click();
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(file.readAll());
+  };
+  WindowR* w = open(33);
+  w->BevelButtonExample1->click();
+  w->EditField6->setText("0.241");  // a calomel reference
+  keepRecord(w);
+  w->EditField6->setText("1e39");
+  EXPECT_TRUE(platform::showsOutOfRange(w->EditField6));
+  QString record = keepRecord(w);
+  EXPECT_TRUE(record.contains("reference voltage  = 0.241")) << record.toStdString();
+  EXPECT_FALSE(record.contains("INF")) << record.toStdString();
+  EXPECT_FLOAT_EQ(ref(1), 0.241f);
+
+  w->PushButton1->click();
+  pump();
+  ASSERT_FALSE(windowRisopen);
+  shell::commands::run();
+  w = WindowR::instance();
+  EXPECT_EQ(w->EditField6->text(), "1e39");
+  EXPECT_TRUE(platform::showsOutOfRange(w->EditField6));
+  record = keepRecord(w);
+  EXPECT_TRUE(record.contains("reference voltage  = 0.241")) << record.toStdString();
+  EXPECT_FLOAT_EQ(ref(1), 0.241f);
 }
 
 TEST_F(WindowRTest, NumericFieldsMarkATextThatIsNotANumber) {
