@@ -17,3 +17,11 @@ export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build/asan --output-on-failure -j "$(nproc)"
+# The same suite once more in one process, in a shuffled order: a test that
+# leaves something behind for another shows here, where CTest's process per
+# test would hide it. The seed is printed so that a failure can be replayed
+# (TARVO_TEST_SEED=N scripts/test.sh, or the binary with --gtest_random_seed=N).
+seed="${TARVO_TEST_SEED:-$(( (RANDOM % 99999) + 1 ))}"
+echo "One process, shuffled: seed ${seed}"
+echo "  replay: QT_QPA_PLATFORM=offscreen build/asan/tests/tarvo_tests --gtest_shuffle --gtest_random_seed=${seed}"
+build/asan/tests/tarvo_tests --gtest_shuffle --gtest_random_seed="${seed}" --gtest_brief=1

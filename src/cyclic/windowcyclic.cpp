@@ -15,6 +15,7 @@
 
 #include "cyclic/windowedata.h"
 #include "keep/textfile.h"
+#include "platform/application.h"
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "platform/radioset.h"
@@ -208,22 +209,33 @@ void WindowCyclic::createControls() {
   RadioButton3[0]->setChecked(true);
 
   // Handlers last, after every control has its initial state.
-  connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Pressed(); });
-  connect(PushButton3, &QPushButton::clicked, this, [this] { PushButton3_Pressed(); });
-  connect(direction_, &platform::RadioSet::choice, this, [this](int) { RadioButton1_ValueChanged(); });
-  connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Pressed(); });
-  connect(BevelButtonClear, &QPushButton::clicked, this, [this] { BevelButtonClear_Pressed(); });
-  connect(BevelButtonExample1, &QPushButton::clicked, this, [this] { BevelButtonExample1_Pressed(); });
-  connect(plotKind_, &platform::RadioSet::choice, this, [this](int i) { RadioButton2_ValueChanged(i); });
-  connect(BevelButtonHelp, &QPushButton::clicked, this, [this] { BevelButtonHelp_Pressed(); });
-  connect(PushButton4, &QPushButton::clicked, this, [this] { PushButton4_Pressed(); });
-  connect(BevelButtonExample2, &QPushButton::clicked, this, [this] { BevelButtonExample2_Pressed(); });
-  connect(BevelButtonExample4, &QPushButton::clicked, this, [this] { BevelButtonExample4_Pressed(); });
-  connect(CheckBoxIUPAC, &QCheckBox::toggled, this, [this](bool) { CheckBoxIUPAC_ValueChanged(); });
-  connect(BevelButtonKeep, &QPushButton::clicked, this, [this] { BevelButtonKeep_Pressed(); });
-  connect(BevelButtonExample3, &QPushButton::clicked, this, [this] { BevelButtonExample3_Pressed(); });
-  connect(PushButton7, &QPushButton::clicked, this, [this] { PushButton7_Pressed(); });
-  connect(species_, &platform::RadioSet::choice, this, [this](int i) { RadioButton3_ValueChanged(i); });
+  connect(PushButton2, &QPushButton::clicked, this, platform::guarded([this] { PushButton2_Pressed(); }));
+  connect(PushButton3, &QPushButton::clicked, this, platform::guarded([this] { PushButton3_Pressed(); }));
+  connect(direction_, &platform::RadioSet::choice, this,
+      platform::guarded([this](int) { RadioButton1_ValueChanged(); }));
+  connect(PushButton1, &QPushButton::clicked, this, platform::guarded([this] { PushButton1_Pressed(); }));
+  connect(BevelButtonClear, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonClear_Pressed(); }));
+  connect(BevelButtonExample1, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonExample1_Pressed(); }));
+  connect(plotKind_, &platform::RadioSet::choice, this,
+      platform::guarded([this](int i) { RadioButton2_ValueChanged(i); }));
+  connect(BevelButtonHelp, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonHelp_Pressed(); }));
+  connect(PushButton4, &QPushButton::clicked, this, platform::guarded([this] { PushButton4_Pressed(); }));
+  connect(BevelButtonExample2, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonExample2_Pressed(); }));
+  connect(BevelButtonExample4, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonExample4_Pressed(); }));
+  connect(CheckBoxIUPAC, &QCheckBox::toggled, this,
+      platform::guarded([this](bool) { CheckBoxIUPAC_ValueChanged(); }));
+  connect(BevelButtonKeep, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonKeep_Pressed(); }));
+  connect(BevelButtonExample3, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonExample3_Pressed(); }));
+  connect(PushButton7, &QPushButton::clicked, this, platform::guarded([this] { PushButton7_Pressed(); }));
+  connect(species_, &platform::RadioSet::choice, this,
+      platform::guarded([this](int i) { RadioButton3_ValueChanged(i); }));
 }
 
 // ---------------------------------------------------------------- lifecycle

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "cyclic/windowcyclic.h"
+#include "platform/application.h"
 #include "platform/system.h"
 #include "shell/placement.h"
 #include "windows/common/formcontrols.h"
@@ -78,7 +79,7 @@ WindowEData::WindowEData()
   PushButton1 = windows::makeButton(this, QStringLiteral("PushButton1"), QStringLiteral("Close"), 281, 183, 80, 20,
                                     true);
   PushButton1->setAutoDefault(false);
-  connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Pressed(); });
+  connect(PushButton1, &QPushButton::clicked, this, platform::guarded([this] { PushButton1_Pressed(); }));
 }
 
 void WindowEData::resizeEvent(QResizeEvent* e) {

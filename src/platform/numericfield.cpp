@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/application.h"
 #include "platform/numtext.h"
 
 namespace platform {
@@ -51,7 +52,7 @@ class NumericWatcher : public QObject {
   NumericWatcher(QLineEdit* field, Precision precision)
       : QObject(field), field_(field), frame_(new NotANumberFrame(field)), precision_(precision) {
     field->installEventFilter(this);
-    QObject::connect(field, &QLineEdit::textChanged, this, [this] { check(); });
+    QObject::connect(field, &QLineEdit::textChanged, this, platform::guarded([this] { check(); }));
     check();
   }
 

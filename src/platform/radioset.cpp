@@ -1,4 +1,5 @@
 #include "platform/radioset.h"
+#include "platform/application.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>
@@ -7,19 +8,19 @@ namespace platform {
 
 RadioSet::RadioSet(QObject* parent) : QObject(parent), group_(new QButtonGroup(this)) {
   group_->setExclusive(true);
-  connect(group_, &QButtonGroup::idToggled, this, [this](int index, bool on) {
+  connect(group_, &QButtonGroup::idToggled, this, platform::guarded([this](int index, bool on) {
     if (on) emit choice(index);
-  });
-  connect(group_, &QButtonGroup::buttonPressed, this, [this](QAbstractButton* button) {
+  }));
+  connect(group_, &QButtonGroup::buttonPressed, this, platform::guarded([this](QAbstractButton* button) {
     pressed_ = button;
     pressedWasChosen_ = button->isChecked();
-  });
-  connect(group_, &QButtonGroup::idClicked, this, [this](int index) {
+  }));
+  connect(group_, &QButtonGroup::idClicked, this, platform::guarded([this](int index) {
     const bool reclick = pressed_ == member(index) && pressedWasChosen_;
     pressed_ = nullptr;
     // A click that chose a new member was reported by its toggle.
     if (reclick) emit choice(index);
-  });
+  }));
 }
 
 void RadioSet::add(QRadioButton* button, int index) {

@@ -88,6 +88,13 @@ Dialog* dialogFor(DialogKind kind) {
   return d;
 }
 
+void resetMenuState() {
+  discardToggle();
+  Module1::clearmenucheck(nullptr, false);
+  if (QAction* a = menuItem(QStringLiteral("OptionPreferences"))) a->setChecked(false);
+  updateMenuEnabling();
+}
+
 bool inputWindowFor(int t, DialogKind* kind) {
   const plot::FamilyRow* family = plot::familyOf(t);
   if (family == nullptr || !family->inputWindow) return false;

@@ -21,6 +21,10 @@ Dialog* dialogFor(DialogKind kind);
 // The input window of a plot type's family (Ka for 1-10, ...).
 bool inputWindowFor(int itype, DialogKind* kind);
 
+// Puts the menus back as start-up leaves them: no item marked, the canvas
+// not toggled, every item enabled by the current type.
+void resetMenuState();
+
 namespace commands {
 void chooseType(const TypeItem& item, QAction* action);
 void run();

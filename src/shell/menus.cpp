@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <map>
 
+#include "platform/application.h"
 #include "plot/families.h"
 #include "shell/commands.h"
 #include "shell/plottypes.h"
@@ -33,7 +34,8 @@ QAction* addItem(QMenu* menu, const QString& name, const QString& text, const QS
   // Shortcuts must work while an input window has the focus.
   action->setShortcutContext(Qt::ApplicationShortcut);
   action->setCheckable(checkable);
-  QObject::connect(action, &QAction::triggered, action, [action, handler](bool) { handler(action); });
+  QObject::connect(action, &QAction::triggered, action,
+      platform::guarded([action, handler](bool) { handler(action); }));
   registry()[name] = action;
   return action;
 }
@@ -175,7 +177,7 @@ void buildMenuBar(QMenuBar* bar) {
   addItem(help, "HelpAbout", "About this program", "", [](QAction*) { commands::aboutCommand(); });
 
   for (QMenu* menu : {file, plot, solve, definitions, options, help})
-    QObject::connect(menu, &QMenu::aboutToShow, [] { updateMenuEnabling(); });
+    QObject::connect(menu, &QMenu::aboutToShow, platform::guarded([] { updateMenuEnabling(); }));
   updateMenuEnabling();
 }
 

@@ -104,11 +104,11 @@ Window1::Window1() {
   slider_->setPageStep(1);
   slider_->setValue(0);
   slider_->hide();
-  QObject::connect(slider_, &QSlider::valueChanged, this, [this](int) {
+  QObject::connect(slider_, &QSlider::valueChanged, this, platform::guarded([this](int) {
     Refresh();
     if (Module1::windowCyclicisopen)
       if (shell::Dialog* d = shell::Dialog::live(shell::DialogKind::Cyclic)) d->Show();
-  });
+  }));
 
   label_ = new QLabel(QStringLiteral("0 seconds, 0 volts"), canvas_);
   label_->setObjectName(QStringLiteral("Label1"));
@@ -118,7 +118,7 @@ Window1::Window1() {
   scroll_ = new QScrollBar(Qt::Vertical, canvas_);
   scroll_->setObjectName(QStringLiteral("ScrollBar1"));
   scroll_->hide();
-  QObject::connect(scroll_, &QScrollBar::valueChanged, this, [this](int) { Refresh(); });
+  QObject::connect(scroll_, &QScrollBar::valueChanged, this, platform::guarded([this](int) { Refresh(); }));
 
   shell::buildMenuBar(menuBar());
   platform::setDialogParent(this);

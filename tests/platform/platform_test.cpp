@@ -157,6 +157,28 @@ TEST_F(Platform, TextStreamWritesWholeFilesOrNothing) {
   EXPECT_FALSE(QFile::exists(dir.filePath("partial.txt")));
 }
 
+TEST_F(Platform, AGuardedSlotStopsItsExceptionBeforeTheSignalsCaller) {
+  // Qt's signal delivery must never be unwound through: the exception stops
+  // in the slot, and the button that ran it is not left pressed.
+  QPushButton button("boom");
+  int calls = 0;
+  QObject::connect(&button, &QPushButton::clicked, platform::guarded([&] {
+                     ++calls;
+                     throw std::out_of_range("index out of range: Ka(7, 1)");
+                   }));
+  bool checked = true;
+  QObject::connect(&button, &QPushButton::clicked, platform::guarded([&](bool on) { checked = on; }));
+  EXPECT_NO_THROW(button.click());
+  EXPECT_NO_THROW(button.click());
+  EXPECT_EQ(calls, 2);
+  EXPECT_FALSE(checked) << "a slot that takes the signal's argument gets it";
+  EXPECT_FALSE(button.isDown());
+  pump();
+  const QStringList messages = takeMessages();
+  ASSERT_EQ(messages.size(), 2);
+  EXPECT_TRUE(messages[0].contains("index out of range: Ka(7, 1)"));
+}
+
 TEST_F(Platform, ExceptionInAHandlerIsReportedAndSurvived) {
   const int before = platform::Application::caughtCount();
   QPushButton button("boom");

@@ -12,6 +12,7 @@
 #include "shell/window1.h"
 #include "state/module1.h"
 #include "support/fixture.h"
+#include "support/series.h"
 #include "windows/misc/windowintro.h"
 #include "windows/misc/windowmessage.h"
 
@@ -55,6 +56,41 @@ TEST_F(MainWindow, StartTextLineByLine) {
   EXPECT_DOUBLE_EQ(texts[2]->y1 - texts[1]->y1, 2 * step) << "the empty line takes its place";
   EXPECT_EQ(texts[0]->color, platform::RGB(1, 1, 1));
   EXPECT_EQ(texts[0]->fontSize, textfontsize);
+}
+
+TEST_F(MainWindow, APaintThatThrowsLeavesAWhiteCanvasAndSaysSoOnce) {
+  // A plot whose series count lies beyond the tables' bound: the renderer
+  // throws part way, after the frame is drawn.
+  testing_support::setAcid(1, {-4.76}, 0.1, 0.1);
+  itype = 2;
+  no = 25;
+  QWidget* canvas = Window1::instance()->canvas();
+  Window1::instance()->Show();
+  const int caught = platform::Application::caughtCount();
+  for (int i = 0; i < 3; ++i) canvas->repaint();
+  pump();
+  const QStringList messages = takeMessages();
+  ASSERT_EQ(messages.size(), 1) << "one message, however often the failing plot repaints";
+  EXPECT_TRUE(messages[0].contains(QStringLiteral("out of range"))) << messages[0].toStdString();
+  EXPECT_EQ(platform::Application::caughtCount(), caught + 1);
+  const QImage shown = canvas->grab().toImage();
+  for (int y = 0; y < shown.height(); y += 7)
+    for (int x = 0; x < shown.width(); x += 7)
+      ASSERT_EQ(shown.pixelColor(x, y), QColor(Qt::white)) << "half a plot at " << x << ", " << y;
+  (void)takeMessages();
+
+  // A paint that works ends the failure; the next one is told again.
+  no = 1;
+  const QImage plotted = canvas->grab().toImage();
+  int ink = 0;
+  for (int y = 0; y < plotted.height(); y += 3)
+    for (int x = 0; x < plotted.width(); x += 3) ink += plotted.pixelColor(x, y) != QColor(Qt::white);
+  EXPECT_GT(ink, 100) << "the plot is drawn again";
+  no = 25;
+  canvas->repaint();
+  pump();
+  EXPECT_EQ(takeMessages().size(), 1);
+  no = 1;
 }
 
 TEST_F(MainWindow, BlankCanvasAndDefinitionsPicture) {

@@ -1,13 +1,17 @@
 #pragma once
 // Common test set-up: every test starts from the start-up state of the
 // shared module, with a dialog script that fails the test on any dialog it
-// did not expect, and ends with every window closed.
+// did not expect, and ends with everything it may have changed put back:
+// every window closed or hidden, the main window at its first size and
+// place, the menus unmarked, the environment and the C locale as they were.
+// So the suite passes in one process and in any order.
 
 #include <gtest/gtest.h>
 
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <string>
 
 #include "platform/dialogs.h"
 
@@ -24,6 +28,10 @@ class TarvoTest : public ::testing::Test {
   static void pump();
 
   std::unique_ptr<platform::DialogScript> script;
+
+ private:
+  QStringList environment_;
+  std::string locale_;
 };
 
 // Closes every program dialog and deletes it.

@@ -15,6 +15,7 @@
 
 #include "chem/fractions.h"
 #include "keep/textfile.h"
+#include "platform/application.h"
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
@@ -189,28 +190,42 @@ void WindowKa::createControls() {
   declareNumeric({EditFieldKw}, platform::Precision::Double);
 
   // Handlers last, after every control has its initial state.
-  connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Pressed(); });
-  connect(PushButton3, &QPushButton::clicked, this, [this] { PushButton3_Pressed(); });
+  connect(PushButton2, &QPushButton::clicked, this, platform::guarded([this] { PushButton2_Pressed(); }));
+  connect(PushButton3, &QPushButton::clicked, this, platform::guarded([this] { PushButton3_Pressed(); }));
   // The pair changes together; one signal per change is enough, and the
   // handler looks only at member 0.
-  connect(RadioButton1[0], &QRadioButton::toggled, this, [this](bool) { RadioButton1_ValueChanged(); });
-  connect(BevelButtonClear, &QPushButton::clicked, this, [this] { BevelButtonClear_Pressed(); });
-  connect(BevelButtonExample2, &QPushButton::clicked, this, [this] { BevelButtonExample2_Pressed(); });
-  connect(BevelButtonHelp, &QPushButton::clicked, this, [this] { BevelButtonHelp_Pressed(); });
-  connect(CheckboxKw, &QCheckBox::toggled, this, [this](bool) { CheckboxKw_ValueChanged(); });
-  connect(EditField11, &QLineEdit::textChanged, this, [this] { EditField11_TextChanged(); });
-  connect(Checkboxf, &QCheckBox::toggled, this, [this](bool) { Checkboxf_ValueChanged(); });
-  connect(EditField13, &QLineEdit::textChanged, this, [this] { EditField13_TextChanged(); });
-  connect(CheckboxLogK, &QCheckBox::toggled, this, [this](bool) { CheckboxLogK_ValueChanged(); });
-  connect(CheckboxBuffer, &QCheckBox::toggled, this, [this](bool) { CheckboxBuffer_ValueChanged(); });
-  connect(CheckboxmL, &QCheckBox::toggled, this, [this](bool) { CheckboxmL_ValueChanged(); });
-  connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Pressed(); });
-  connect(PushButton4, &QPushButton::clicked, this, [this] { PushButton4_Pressed(); });
-  connect(BevelButtonKeep, &QPushButton::clicked, this, [this] { BevelButtonKeep_Pressed(); });
-  connect(EditField1, &QLineEdit::textChanged, this, [this] { EditField1_TextChanged(); });
-  connect(BevelButtonExample1, &QPushButton::clicked, this, [this] { BevelButtonExample1_Pressed(); });
-  connect(BevelButtonExample3, &QPushButton::clicked, this, [this] { BevelButtonExample3_Pressed(); });
-  connect(PushButton6, &QPushButton::clicked, this, [this] { PushButton6_Pressed(); });
+  connect(RadioButton1[0], &QRadioButton::toggled, this,
+      platform::guarded([this](bool) { RadioButton1_ValueChanged(); }));
+  connect(BevelButtonClear, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonClear_Pressed(); }));
+  connect(BevelButtonExample2, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonExample2_Pressed(); }));
+  connect(BevelButtonHelp, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonHelp_Pressed(); }));
+  connect(CheckboxKw, &QCheckBox::toggled, this,
+      platform::guarded([this](bool) { CheckboxKw_ValueChanged(); }));
+  connect(EditField11, &QLineEdit::textChanged, this,
+      platform::guarded([this] { EditField11_TextChanged(); }));
+  connect(Checkboxf, &QCheckBox::toggled, this,
+      platform::guarded([this](bool) { Checkboxf_ValueChanged(); }));
+  connect(EditField13, &QLineEdit::textChanged, this,
+      platform::guarded([this] { EditField13_TextChanged(); }));
+  connect(CheckboxLogK, &QCheckBox::toggled, this,
+      platform::guarded([this](bool) { CheckboxLogK_ValueChanged(); }));
+  connect(CheckboxBuffer, &QCheckBox::toggled, this,
+      platform::guarded([this](bool) { CheckboxBuffer_ValueChanged(); }));
+  connect(CheckboxmL, &QCheckBox::toggled, this,
+      platform::guarded([this](bool) { CheckboxmL_ValueChanged(); }));
+  connect(PushButton1, &QPushButton::clicked, this, platform::guarded([this] { PushButton1_Pressed(); }));
+  connect(PushButton4, &QPushButton::clicked, this, platform::guarded([this] { PushButton4_Pressed(); }));
+  connect(BevelButtonKeep, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonKeep_Pressed(); }));
+  connect(EditField1, &QLineEdit::textChanged, this, platform::guarded([this] { EditField1_TextChanged(); }));
+  connect(BevelButtonExample1, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonExample1_Pressed(); }));
+  connect(BevelButtonExample3, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonExample3_Pressed(); }));
+  connect(PushButton6, &QPushButton::clicked, this, platform::guarded([this] { PushButton6_Pressed(); }));
 }
 
 // ---------------------------------------------------------------- opening

@@ -15,6 +15,7 @@
 #include "chem/masterion.h"
 #include "chem/text.h"
 #include "keep/textfile.h"
+#include "platform/application.h"
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
@@ -91,10 +92,11 @@ void WindowFraction::createControls() {
     previous = f;
   }
 
-  connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Pressed(); });
-  connect(BevelButtonKeep, &QPushButton::clicked, this, [this] { BevelButtonKeep_Pressed(); });
-  connect(EditField1, &QLineEdit::textChanged, this, [this] { EditField1_TextChanged(); });
-  connect(EditField3, &QLineEdit::textChanged, this, [this] { EditField3_TextChanged(); });
+  connect(PushButton1, &QPushButton::clicked, this, platform::guarded([this] { PushButton1_Pressed(); }));
+  connect(BevelButtonKeep, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonKeep_Pressed(); }));
+  connect(EditField1, &QLineEdit::textChanged, this, platform::guarded([this] { EditField1_TextChanged(); }));
+  connect(EditField3, &QLineEdit::textChanged, this, platform::guarded([this] { EditField3_TextChanged(); }));
 }
 
 // ---------------------------------------------------------------- opening

@@ -18,6 +18,7 @@
 #include "chem/masterion.h"
 #include "chem/text.h"
 #include "keep/textfile.h"
+#include "platform/application.h"
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
@@ -206,23 +207,28 @@ void WindowK::createControls() {
   for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
   // Handlers last, after every control has its initial state.
-  connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Pressed(); });
-  connect(PushButton3, &QPushButton::clicked, this, [this] { PushButton3_Pressed(); });
-  connect(EditField5, &QLineEdit::textChanged, this, [this] { EditField5_TextChanged(); });
-  connect(EditField6, &QLineEdit::textChanged, this, [this] { EditField6_TextChanged(); });
+  connect(PushButton2, &QPushButton::clicked, this, platform::guarded([this] { PushButton2_Pressed(); }));
+  connect(PushButton3, &QPushButton::clicked, this, platform::guarded([this] { PushButton3_Pressed(); }));
+  connect(EditField5, &QLineEdit::textChanged, this, platform::guarded([this] { EditField5_TextChanged(); }));
+  connect(EditField6, &QLineEdit::textChanged, this, platform::guarded([this] { EditField6_TextChanged(); }));
   // Only the newly selected member reacts: one run per change of style.
   for (QRadioButton* radio : RadioButton1)
-    connect(radio, &QRadioButton::toggled, this, [this](bool on) {
+    connect(radio, &QRadioButton::toggled, this, platform::guarded([this](bool on) {
       if (on) RadioButton1_ValueChanged();
-    });
-  connect(BevelButtonClear, &QPushButton::clicked, this, [this] { BevelButtonClear_Pressed(); });
-  connect(BevelButtonExample, &QPushButton::clicked, this, [this] { BevelButtonExample_Pressed(); });
-  connect(CheckboxExp, &QCheckBox::toggled, this, [this](bool) { CheckboxExp_ValueChanged(); });
-  connect(Checkboxf, &QCheckBox::toggled, this, [this](bool) { Checkboxf_ValueChanged(); });
-  connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Pressed(); });
-  connect(PushButton4, &QPushButton::clicked, this, [this] { PushButton4_Pressed(); });
-  connect(BevelButtonKeep, &QPushButton::clicked, this, [this] { BevelButtonKeep_Pressed(); });
-  connect(PushButton6, &QPushButton::clicked, this, [this] { PushButton6_Pressed(); });
+    }));
+  connect(BevelButtonClear, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonClear_Pressed(); }));
+  connect(BevelButtonExample, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonExample_Pressed(); }));
+  connect(CheckboxExp, &QCheckBox::toggled, this,
+      platform::guarded([this](bool) { CheckboxExp_ValueChanged(); }));
+  connect(Checkboxf, &QCheckBox::toggled, this,
+      platform::guarded([this](bool) { Checkboxf_ValueChanged(); }));
+  connect(PushButton1, &QPushButton::clicked, this, platform::guarded([this] { PushButton1_Pressed(); }));
+  connect(PushButton4, &QPushButton::clicked, this, platform::guarded([this] { PushButton4_Pressed(); }));
+  connect(BevelButtonKeep, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonKeep_Pressed(); }));
+  connect(PushButton6, &QPushButton::clicked, this, platform::guarded([this] { PushButton6_Pressed(); }));
 }
 
 // ---------------------------------------------------------------- opening

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "keep/textfile.h"
+#include "platform/application.h"
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
@@ -218,34 +219,49 @@ void WindowKf::createControls() {
   // Handlers last, after every control has its initial state.
   // The side-reaction warning follows the text, typed or written by the
   // buffer window.
-  connect(EditField10, &QLineEdit::textChanged, this, [this](const QString& text) {
+  connect(EditField10, &QLineEdit::textChanged, this, platform::guarded([this](const QString& text) {
     LabelRangeF0->setVisible(!windows::sideReactionCoefficient(platform::Val(text)));
-  });
-  connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Pressed(); });
-  connect(PushButton3, &QPushButton::clicked, this, [this] { PushButton3_Pressed(); });
-  connect(EditField1, &QLineEdit::textChanged, this, [this] { EditField1_TextChanged(); });
-  connect(EditField13, &QLineEdit::textChanged, this, [this] { EditField13_TextChanged(); });
-  connect(CheckboxLogK, &QCheckBox::toggled, this, [this](bool) { CheckboxLogK_ValueChanged(); });
-  connect(PushButton5, &QPushButton::clicked, this, [this] { PushButton5_Pressed(); });
-  connect(CheckboxmL, &QCheckBox::toggled, this, [this](bool) { CheckboxmL_ValueChanged(); });
+  }));
+  connect(PushButton2, &QPushButton::clicked, this, platform::guarded([this] { PushButton2_Pressed(); }));
+  connect(PushButton3, &QPushButton::clicked, this, platform::guarded([this] { PushButton3_Pressed(); }));
+  connect(EditField1, &QLineEdit::textChanged, this, platform::guarded([this] { EditField1_TextChanged(); }));
+  connect(EditField13, &QLineEdit::textChanged, this,
+      platform::guarded([this] { EditField13_TextChanged(); }));
+  connect(CheckboxLogK, &QCheckBox::toggled, this,
+      platform::guarded([this](bool) { CheckboxLogK_ValueChanged(); }));
+  connect(PushButton5, &QPushButton::clicked, this, platform::guarded([this] { PushButton5_Pressed(); }));
+  connect(CheckboxmL, &QCheckBox::toggled, this,
+      platform::guarded([this](bool) { CheckboxmL_ValueChanged(); }));
   // The pair changes together; one signal per change is enough, and the
   // handler looks only at member 0.
-  connect(RadioButton1[0], &QRadioButton::toggled, this, [this](bool) { RadioButton1_ValueChanged(); });
-  connect(BevelButtonClear, &QPushButton::clicked, this, [this] { BevelButtonClear_Pressed(); });
-  connect(BevelButtonExample2, &QPushButton::clicked, this, [this] { BevelButtonExample2_Pressed(); });
-  connect(Checkboxf, &QCheckBox::toggled, this, [this](bool) { Checkboxf_ValueChanged(); });
-  connect(EditField16, &QLineEdit::textChanged, this, [this] { EditField16_TextChanged(); });
-  connect(BevelButtonKeep, &QPushButton::clicked, this, [this] { BevelButtonKeep_Pressed(); });
-  connect(PushButton6, &QPushButton::clicked, this, [this] { PushButton6_Pressed(); });
-  connect(BevelButtonHelp, &QPushButton::clicked, this, [this] { BevelButtonHelp_Pressed(); });
-  connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Pressed(); });
-  connect(PushButton4, &QPushButton::clicked, this, [this] { PushButton4_Pressed(); });
-  connect(CheckboxpL, &QCheckBox::toggled, this, [this](bool) { CheckboxpL_ValueChanged(); });
-  connect(BevelButtonExample1, &QPushButton::clicked, this, [this] { BevelButtonExample1_Pressed(); });
-  connect(BevelButtonExample3, &QPushButton::clicked, this, [this] { BevelButtonExample3_Pressed(); });
-  connect(PushButton7, &QPushButton::clicked, this, [this] { PushButton7_Pressed(); });
-  connect(BevelButtonExample4, &QPushButton::clicked, this, [this] { BevelButtonExample4_Pressed(); });
-  connect(BevelButtonExample5, &QPushButton::clicked, this, [this] { BevelButtonExample5_Pressed(); });
+  connect(RadioButton1[0], &QRadioButton::toggled, this,
+      platform::guarded([this](bool) { RadioButton1_ValueChanged(); }));
+  connect(BevelButtonClear, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonClear_Pressed(); }));
+  connect(BevelButtonExample2, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonExample2_Pressed(); }));
+  connect(Checkboxf, &QCheckBox::toggled, this,
+      platform::guarded([this](bool) { Checkboxf_ValueChanged(); }));
+  connect(EditField16, &QLineEdit::textChanged, this,
+      platform::guarded([this] { EditField16_TextChanged(); }));
+  connect(BevelButtonKeep, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonKeep_Pressed(); }));
+  connect(PushButton6, &QPushButton::clicked, this, platform::guarded([this] { PushButton6_Pressed(); }));
+  connect(BevelButtonHelp, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonHelp_Pressed(); }));
+  connect(PushButton1, &QPushButton::clicked, this, platform::guarded([this] { PushButton1_Pressed(); }));
+  connect(PushButton4, &QPushButton::clicked, this, platform::guarded([this] { PushButton4_Pressed(); }));
+  connect(CheckboxpL, &QCheckBox::toggled, this,
+      platform::guarded([this](bool) { CheckboxpL_ValueChanged(); }));
+  connect(BevelButtonExample1, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonExample1_Pressed(); }));
+  connect(BevelButtonExample3, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonExample3_Pressed(); }));
+  connect(PushButton7, &QPushButton::clicked, this, platform::guarded([this] { PushButton7_Pressed(); }));
+  connect(BevelButtonExample4, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonExample4_Pressed(); }));
+  connect(BevelButtonExample5, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonExample5_Pressed(); }));
 }
 
 // ---------------------------------------------------------------- opening

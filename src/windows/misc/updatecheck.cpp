@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QStringList>
 
+#include "platform/application.h"
 #include "platform/desktop.h"
 
 namespace updates {
@@ -29,7 +30,11 @@ QString webFolderFrom(const QString& address) {
   return folder;
 }
 
-QString configuredAddress() { return qEnvironmentVariable("TARVO_UPDATE_URL").trimmed(); }
+QString configuredAddress() {
+  const QString address = qEnvironmentVariable("TARVO_UPDATE_URL").trimmed();
+  const QString folder = webFolderFrom(address);
+  return folder.isEmpty() ? address : folder;
+}
 
 QUrl versionFileUrl(const QString& websource) {
   return QUrl(websource + QStringLiteral("tarvo_version.txt"));
@@ -79,10 +84,10 @@ UpdateOutcome notSecure() {
 VersionCheck::VersionCheck(QObject* parent)
     : QObject(parent), connection_(new platform::HttpConnection(this)) {
   connect(connection_, &platform::HttpConnection::finished, this,
-          [this](const platform::HttpResult& answer) {
+          platform::guarded([this](const platform::HttpResult& answer) {
             emit finished(outcome(answer.answered, answer.status, QString::fromUtf8(answer.body),
                                   version_));
-          });
+          }));
 }
 
 void VersionCheck::start(const QString& websource, const QString& version) {
@@ -104,14 +109,14 @@ ArchiveDownload::ArchiveDownload(QObject* parent)
     : QObject(parent), connection_(new platform::HttpConnection(this)) {
   connect(connection_, &platform::HttpConnection::progress, this, &ArchiveDownload::progress);
   connect(connection_, &platform::HttpConnection::finished, this,
-          [this](const platform::HttpResult& result) {
+          platform::guarded([this](const platform::HttpResult& result) {
             if (!result.ok()) {
               emit failed(QStringLiteral("Download failed: ") + result.error);
               return;
             }
             platform::openFile(result.file);
             emit succeeded(result.file);
-          });
+          }));
 }
 
 void ArchiveDownload::start(const QString& websource, const QString& appname) {

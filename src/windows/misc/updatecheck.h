@@ -23,9 +23,9 @@ struct UpdateOutcome {
 // The web folder's address from a configured text: an https:// address with a
 // host, a final "/" added when missing; empty when the text is anything else.
 QString webFolderFrom(const QString& address);
-// The address the environment variable TARVO_UPDATE_URL holds, trimmed, as
-// the user wrote it: the update window shows it and says what is wrong with
-// it, where webFolderFrom refuses it.
+// The web folder the environment variable TARVO_UPDATE_URL names
+// (webFolderFrom), or, where that refuses it, the address as written
+// (trimmed), so that the update window shows it and says what is wrong.
 QString configuredAddress();
 
 QUrl versionFileUrl(const QString& websource);

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <cmath>
 
+#include "platform/application.h"
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "platform/radioset.h"
@@ -64,8 +65,9 @@ WindowColor::WindowColor() : shell::Dialog(kKind, kOpenFlag, QStringLiteral("Col
   shell::setFontPixelSize(LabelEnter, 10);
   setEnterHint(LabelEnter);
 
-  connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Pressed(); });
-  connect(Palettes, &platform::RadioSet::choice, this, [this](int index) { RadioButton1_ValueChanged(index); });
+  connect(PushButton1, &QPushButton::clicked, this, platform::guarded([this] { PushButton1_Pressed(); }));
+  connect(Palettes, &platform::RadioSet::choice, this,
+      platform::guarded([this](int index) { RadioButton1_ValueChanged(index); }));
 }
 
 void WindowColor::opening() {

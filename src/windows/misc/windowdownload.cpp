@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "platform/application.h"
 #include "platform/system.h"
 #include "shell/window1.h"
 #include "state/module1.h"
@@ -63,15 +64,17 @@ WindowDownload::WindowDownload() : shell::Dialog(kKind, nullptr, QStringLiteral(
   if (g_versionTimeoutMs > 0) Checker->connection().setTimeout(g_versionTimeoutMs);
   if (g_downloadTimeoutMs > 0) FileDownloader->connection().setTimeout(g_downloadTimeoutMs);
 
-  connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Pressed(); });
-  connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Pressed(); });
+  connect(PushButton1, &QPushButton::clicked, this, platform::guarded([this] { PushButton1_Pressed(); }));
+  connect(PushButton2, &QPushButton::clicked, this, platform::guarded([this] { PushButton2_Pressed(); }));
   connect(Checker, &updates::VersionCheck::finished, this,
-          [this](const updates::UpdateOutcome& outcome) { showOutcome(outcome); });
-  connect(FileDownloader, &updates::ArchiveDownload::progress, this, [this](int percent) { showProgress(percent); });
+          platform::guarded([this](const updates::UpdateOutcome& outcome) { showOutcome(outcome); }));
+  connect(FileDownloader, &updates::ArchiveDownload::progress, this,
+      platform::guarded([this](int percent) { showProgress(percent); }));
   connect(FileDownloader, &updates::ArchiveDownload::failed, this,
-          [this](const QString& message) { downloadFailed(message); });
+          platform::guarded([this](const QString& message) { downloadFailed(message); }));
   // The archive is open in its application by now.
-  connect(FileDownloader, &updates::ArchiveDownload::succeeded, this, [this](const QString&) { Close(); });
+  connect(FileDownloader, &updates::ArchiveDownload::succeeded, this,
+      platform::guarded([this](const QString&) { Close(); }));
 }
 
 void WindowDownload::opening() {

@@ -61,14 +61,14 @@ WindowIntro::WindowIntro() : shell::Dialog(kKind, nullptr, QStringLiteral("Tarvo
   ok_->setGeometry(385, 440, 60, 20);
   ok_->setDefault(true);
   ok_->setFocusPolicy(Qt::NoFocus);
-  QObject::connect(ok_, &QPushButton::clicked, this, [this] { PushButton1_Pressed(); });
+  QObject::connect(ok_, &QPushButton::clicked, this, platform::guarded([this] { PushButton1_Pressed(); }));
 
   quit_ = new QPushButton(QStringLiteral("Quit"), this);
   quit_->setObjectName(QStringLiteral("PushButton2"));
   quit_->setGeometry(305, 440, 60, 20);
   quit_->setAutoDefault(false);
   quit_->setFocusPolicy(Qt::NoFocus);
-  QObject::connect(quit_, &QPushButton::clicked, this, [this] { PushButton2_Pressed(); });
+  QObject::connect(quit_, &QPushButton::clicked, this, platform::guarded([this] { PushButton2_Pressed(); }));
 
   enter_ = makeLabel(this, "LabelEnter", 359, 463, 109, 15);
   enter_->setText(QStringLiteral("(keyboard = enter)"));

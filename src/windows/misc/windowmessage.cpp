@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/application.h"
 #include "platform/graphics.h"
 #include "platform/system.h"
 #include "plot/families.h"
@@ -27,7 +28,7 @@ WindowMessage::WindowMessage()
   close_->setGeometry(390, 655, 60, 20);
   close_->setDefault(true);
   close_->setFocusPolicy(Qt::NoFocus);
-  QObject::connect(close_, &QPushButton::clicked, this, [this] { PushButton1_Pressed(); });
+  QObject::connect(close_, &QPushButton::clicked, this, platform::guarded([this] { PushButton1_Pressed(); }));
 
   canvas1_ = new QLabel(this);
   canvas1_->setObjectName(QStringLiteral("Canvas1"));

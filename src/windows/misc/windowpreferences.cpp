@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <cmath>
 
+#include "platform/application.h"
 #include "platform/radioset.h"
 #include "platform/resources.h"
 #include "platform/system.h"
@@ -195,17 +196,26 @@ void WindowPreferences::createControls() {
 }
 
 void WindowPreferences::connectHandlers() {
-  connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Pressed(); });
-  connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Pressed(); });
-  connect(LineThickness, &platform::RadioSet::choice, this, [this](int i) { RadioButton1_ValueChanged(i); });
-  connect(FontSize, &platform::RadioSet::choice, this, [this](int i) { RadioButton2_ValueChanged(i); });
-  connect(Resolution, &platform::RadioSet::choice, this, [this](int i) { RadioButton3_ValueChanged(i); });
-  connect(SavingSize, &platform::RadioSet::choice, this, [this](int i) { RadioButton4_ValueChanged(i); });
-  connect(CheckBoxTimestamp, &QCheckBox::toggled, this, [this](bool) { CheckBoxTimestamp_ValueChanged(); });
-  connect(CheckBoxTrack, &QCheckBox::toggled, this, [this](bool) { CheckBoxTrack_ValueChanged(); });
-  connect(CheckBoxSilent, &QCheckBox::toggled, this, [this](bool) { CheckBoxSilent_ValueChanged(); });
-  connect(CheckBoxType, &QCheckBox::toggled, this, [this](bool) { CheckBoxType_ValueChanged(); });
-  connect(PopupMenu1, &QComboBox::currentIndexChanged, this, [this](int) { PopupMenu1_SelectionChanged(); });
+  connect(PushButton1, &QPushButton::clicked, this, platform::guarded([this] { PushButton1_Pressed(); }));
+  connect(PushButton2, &QPushButton::clicked, this, platform::guarded([this] { PushButton2_Pressed(); }));
+  connect(LineThickness, &platform::RadioSet::choice, this,
+      platform::guarded([this](int i) { RadioButton1_ValueChanged(i); }));
+  connect(FontSize, &platform::RadioSet::choice, this,
+      platform::guarded([this](int i) { RadioButton2_ValueChanged(i); }));
+  connect(Resolution, &platform::RadioSet::choice, this,
+      platform::guarded([this](int i) { RadioButton3_ValueChanged(i); }));
+  connect(SavingSize, &platform::RadioSet::choice, this,
+      platform::guarded([this](int i) { RadioButton4_ValueChanged(i); }));
+  connect(CheckBoxTimestamp, &QCheckBox::toggled, this,
+      platform::guarded([this](bool) { CheckBoxTimestamp_ValueChanged(); }));
+  connect(CheckBoxTrack, &QCheckBox::toggled, this,
+      platform::guarded([this](bool) { CheckBoxTrack_ValueChanged(); }));
+  connect(CheckBoxSilent, &QCheckBox::toggled, this,
+      platform::guarded([this](bool) { CheckBoxSilent_ValueChanged(); }));
+  connect(CheckBoxType, &QCheckBox::toggled, this,
+      platform::guarded([this](bool) { CheckBoxType_ValueChanged(); }));
+  connect(PopupMenu1, &QComboBox::currentIndexChanged, this,
+      platform::guarded([this](int) { PopupMenu1_SelectionChanged(); }));
 }
 
 void WindowPreferences::opening() {

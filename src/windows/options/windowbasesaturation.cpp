@@ -10,6 +10,7 @@
 
 #include "chem/basesaturation.h"
 #include "keep/textfile.h"
+#include "platform/application.h"
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
@@ -72,15 +73,19 @@ void WindowBaseSaturation::createControls() {
   QWidget::setTabOrder(EditField4, EditField1);
   QWidget::setTabOrder(EditField1, EditField5);
 
-  connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Pressed(); });
-  connect(EditField1, &QLineEdit::textChanged, this, [this] { EditField1_TextChanged(); });
-  connect(EditField3, &QLineEdit::textChanged, this, [this] { EditField3_TextChanged(); });
-  connect(EditField4, &QLineEdit::textChanged, this, [this] { EditField4_TextChanged(); });
-  connect(EditField5, &QLineEdit::textChanged, this, [this] { EditField5_TextChanged(); });
-  connect(BevelButtonClear, &QPushButton::clicked, this, [this] { BevelButtonClear_Pressed(); });
-  connect(BevelButtonExample, &QPushButton::clicked, this, [this] { BevelButtonExample_Pressed(); });
-  connect(BevelButtonKeep, &QPushButton::clicked, this, [this] { BevelButtonKeep_Pressed(); });
-  connect(CheckboxLogK, &QCheckBox::toggled, this, [this](bool) { CheckboxLogK_ValueChanged(); });
+  connect(PushButton1, &QPushButton::clicked, this, platform::guarded([this] { PushButton1_Pressed(); }));
+  connect(EditField1, &QLineEdit::textChanged, this, platform::guarded([this] { EditField1_TextChanged(); }));
+  connect(EditField3, &QLineEdit::textChanged, this, platform::guarded([this] { EditField3_TextChanged(); }));
+  connect(EditField4, &QLineEdit::textChanged, this, platform::guarded([this] { EditField4_TextChanged(); }));
+  connect(EditField5, &QLineEdit::textChanged, this, platform::guarded([this] { EditField5_TextChanged(); }));
+  connect(BevelButtonClear, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonClear_Pressed(); }));
+  connect(BevelButtonExample, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonExample_Pressed(); }));
+  connect(BevelButtonKeep, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonKeep_Pressed(); }));
+  connect(CheckboxLogK, &QCheckBox::toggled, this,
+      platform::guarded([this](bool) { CheckboxLogK_ValueChanged(); }));
 }
 
 // ---------------------------------------------------------------- opening and closing

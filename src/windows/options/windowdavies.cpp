@@ -8,6 +8,7 @@
 
 #include "chem/davies.h"
 #include "keep/textfile.h"
+#include "platform/application.h"
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
@@ -71,11 +72,14 @@ void WindowDavies::createControls() {
                       EditField1[3], EditField1[4], EditField1[5], EditField4};
   for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
-  connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Pressed(); });
-  connect(BevelButtonClear, &QPushButton::clicked, this, [this] { BevelButtonClear_Pressed(); });
-  connect(BevelButtonKeep, &QPushButton::clicked, this, [this] { BevelButtonKeep_Pressed(); });
-  connect(EditField3, &QLineEdit::textChanged, this, [this] { EditField3_TextChanged(); });
-  connect(BevelButtonExample, &QPushButton::clicked, this, [this] { BevelButtonExample_Pressed(); });
+  connect(PushButton1, &QPushButton::clicked, this, platform::guarded([this] { PushButton1_Pressed(); }));
+  connect(BevelButtonClear, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonClear_Pressed(); }));
+  connect(BevelButtonKeep, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonKeep_Pressed(); }));
+  connect(EditField3, &QLineEdit::textChanged, this, platform::guarded([this] { EditField3_TextChanged(); }));
+  connect(BevelButtonExample, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonExample_Pressed(); }));
 }
 
 // ---------------------------------------------------------------- opening

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/application.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
 #include "plot/families.h"
@@ -32,8 +33,8 @@ void WindowIndicator::createControls() {
   shell::setFontPixelSize(LabelEnter, 10);
   setApply(PushButton1, LabelEnter);
 
-  connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Pressed(); });
-  connect(EditField1, &QLineEdit::textChanged, this, [this] { EditField1_TextChanged(); });
+  connect(PushButton1, &QPushButton::clicked, this, platform::guarded([this] { PushButton1_Pressed(); }));
+  connect(EditField1, &QLineEdit::textChanged, this, platform::guarded([this] { EditField1_TextChanged(); }));
 }
 
 int WindowIndicator::slotOf(int itype) {

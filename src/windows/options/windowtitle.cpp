@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 #include <QTimer>
 
+#include "platform/application.h"
 #include "platform/system.h"
 #include "shell/menus.h"
 #include "shell/window1.h"
@@ -58,11 +59,14 @@ void WindowTitle::createControls() {
   QWidget::setTabOrder(EditField1, EditField2);
   QWidget::setTabOrder(EditField2, EditField3);
 
-  connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Pressed(); });
-  connect(PushButton4, &QPushButton::clicked, this, [this] { PushButton4_Pressed(); });
-  connect(CheckBoxOff, &QCheckBox::toggled, this, [this](bool) { CheckBoxOff_ValueChanged(); });
-  connect(CheckBox3, &QCheckBox::toggled, this, [this](bool) { CheckBox3_ValueChanged(); });
-  connect(CheckBox2, &QCheckBox::toggled, this, [this](bool) { CheckBox2_ValueChanged(); });
+  connect(PushButton1, &QPushButton::clicked, this, platform::guarded([this] { PushButton1_Pressed(); }));
+  connect(PushButton4, &QPushButton::clicked, this, platform::guarded([this] { PushButton4_Pressed(); }));
+  connect(CheckBoxOff, &QCheckBox::toggled, this,
+      platform::guarded([this](bool) { CheckBoxOff_ValueChanged(); }));
+  connect(CheckBox3, &QCheckBox::toggled, this,
+      platform::guarded([this](bool) { CheckBox3_ValueChanged(); }));
+  connect(CheckBox2, &QCheckBox::toggled, this,
+      platform::guarded([this](bool) { CheckBox2_ValueChanged(); }));
 }
 
 int WindowTitle::heightFor(int itype) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "keep/textfile.h"
+#include "platform/application.h"
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
@@ -219,21 +220,30 @@ void WindowP::createControls() {
   // Handlers last: the texts the layout gives ("H+", "H2O") raise none. The
   // E° fields and the range have none: they change no drawing.
   for (int i = 0; i <= 9; ++i)
-    connect(EditField1(i), &QLineEdit::textChanged, this, [this] { EditField1_TextChanged(); });
+    connect(EditField1(i), &QLineEdit::textChanged, this,
+        platform::guarded([this] { EditField1_TextChanged(); }));
   for (int r = 1; r <= 7; ++r) {
-    connect(EditField2(r), &QLineEdit::textChanged, this, [this] { EditField2_TextChanged(); });
-    connect(EditField3(r), &QLineEdit::textChanged, this, [this] { EditField3_TextChanged(); });
-    connect(EditField4(r), &QLineEdit::textChanged, this, [this] { EditField4_TextChanged(); });
+    connect(EditField2(r), &QLineEdit::textChanged, this,
+        platform::guarded([this] { EditField2_TextChanged(); }));
+    connect(EditField3(r), &QLineEdit::textChanged, this,
+        platform::guarded([this] { EditField3_TextChanged(); }));
+    connect(EditField4(r), &QLineEdit::textChanged, this,
+        platform::guarded([this] { EditField4_TextChanged(); }));
   }
-  connect(BevelButtonClear(), &QPushButton::clicked, this, [this] { BevelButtonClear_Pressed(); });
-  connect(BevelButtonExample1(), &QPushButton::clicked, this, [this] { BevelButtonExample1_Pressed(); });
-  connect(BevelButtonExample2(), &QPushButton::clicked, this, [this] { BevelButtonExample2_Pressed(); });
-  connect(BevelButtonHelp(), &QPushButton::clicked, this, [this] { BevelButtonHelp_Pressed(); });
-  connect(PushButton2(), &QPushButton::clicked, this, [this] { PushButton2_Pressed(); });
-  connect(PushButton3(), &QPushButton::clicked, this, [this] { PushButton3_Pressed(); });
-  connect(PushButton1(), &QPushButton::clicked, this, [this] { PushButton1_Pressed(); });
-  connect(PushButton4(), &QPushButton::clicked, this, [this] { PushButton4_Pressed(); });
-  connect(BevelButtonKeep(), &QPushButton::clicked, this, [this] { BevelButtonKeep_Pressed(); });
+  connect(BevelButtonClear(), &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonClear_Pressed(); }));
+  connect(BevelButtonExample1(), &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonExample1_Pressed(); }));
+  connect(BevelButtonExample2(), &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonExample2_Pressed(); }));
+  connect(BevelButtonHelp(), &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonHelp_Pressed(); }));
+  connect(PushButton2(), &QPushButton::clicked, this, platform::guarded([this] { PushButton2_Pressed(); }));
+  connect(PushButton3(), &QPushButton::clicked, this, platform::guarded([this] { PushButton3_Pressed(); }));
+  connect(PushButton1(), &QPushButton::clicked, this, platform::guarded([this] { PushButton1_Pressed(); }));
+  connect(PushButton4(), &QPushButton::clicked, this, platform::guarded([this] { PushButton4_Pressed(); }));
+  connect(BevelButtonKeep(), &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonKeep_Pressed(); }));
 }
 
 // ---------------------------------------------------------------- registry

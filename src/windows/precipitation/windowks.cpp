@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "keep/textfile.h"
+#include "platform/application.h"
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
@@ -115,18 +116,26 @@ void WindowKs::createControls() {
   QWidget::setTabOrder(EditField1, EditField8);
   QWidget::setTabOrder(EditField8, EditField12);
 
-  connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Pressed(); });
-  connect(PushButton3, &QPushButton::clicked, this, [this] { PushButton3_Pressed(); });
-  connect(CheckboxLogK, &QCheckBox::toggled, this, [this](bool) { CheckboxLogK_ValueChanged(); });
-  connect(CheckboxmL, &QCheckBox::toggled, this, [this](bool) { CheckboxmL_ValueChanged(); });
-  connect(CheckboxAnalyte, &QCheckBox::toggled, this, [this](bool) { CheckboxAnalyte_ValueChanged(); });
-  connect(CheckboxTitrant, &QCheckBox::toggled, this, [this](bool) { CheckboxTitrant_ValueChanged(); });
-  connect(BevelButtonClear, &QPushButton::clicked, this, [this] { BevelButtonClear_Pressed(); });
-  connect(BevelButtonExample, &QPushButton::clicked, this, [this] { BevelButtonExample_Pressed(); });
-  connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Pressed(); });
-  connect(PushButton4, &QPushButton::clicked, this, [this] { PushButton4_Pressed(); });
-  connect(BevelButtonHelp, &QPushButton::clicked, this, [this] { BevelButtonHelp_Pressed(); });
-  connect(BevelButtonKeep, &QPushButton::clicked, this, [this] { BevelButtonKeep_Pressed(); });
+  connect(PushButton2, &QPushButton::clicked, this, platform::guarded([this] { PushButton2_Pressed(); }));
+  connect(PushButton3, &QPushButton::clicked, this, platform::guarded([this] { PushButton3_Pressed(); }));
+  connect(CheckboxLogK, &QCheckBox::toggled, this,
+      platform::guarded([this](bool) { CheckboxLogK_ValueChanged(); }));
+  connect(CheckboxmL, &QCheckBox::toggled, this,
+      platform::guarded([this](bool) { CheckboxmL_ValueChanged(); }));
+  connect(CheckboxAnalyte, &QCheckBox::toggled, this,
+      platform::guarded([this](bool) { CheckboxAnalyte_ValueChanged(); }));
+  connect(CheckboxTitrant, &QCheckBox::toggled, this,
+      platform::guarded([this](bool) { CheckboxTitrant_ValueChanged(); }));
+  connect(BevelButtonClear, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonClear_Pressed(); }));
+  connect(BevelButtonExample, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonExample_Pressed(); }));
+  connect(PushButton1, &QPushButton::clicked, this, platform::guarded([this] { PushButton1_Pressed(); }));
+  connect(PushButton4, &QPushButton::clicked, this, platform::guarded([this] { PushButton4_Pressed(); }));
+  connect(BevelButtonHelp, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonHelp_Pressed(); }));
+  connect(BevelButtonKeep, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonKeep_Pressed(); }));
 }
 
 // ---------------------------------------------------------------- opening

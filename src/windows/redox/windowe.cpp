@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "keep/textfile.h"
+#include "platform/application.h"
 #include "platform/graphics.h"
 #include "platform/radioset.h"
 #include "platform/system.h"
@@ -206,25 +207,36 @@ void WindowE::createControls() {
   for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
   // Handlers last, after every control has its initial state.
-  connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Pressed(); });
-  connect(PushButton3, &QPushButton::clicked, this, [this] { PushButton3_Pressed(); });
+  connect(PushButton2, &QPushButton::clicked, this, platform::guarded([this] { PushButton2_Pressed(); }));
+  connect(PushButton3, &QPushButton::clicked, this, platform::guarded([this] { PushButton3_Pressed(); }));
   for (int i = 1; i <= 9; ++i)
-    connect(species_[static_cast<size_t>(i)], &QLineEdit::textChanged, this, [this] { EditField1_TextChanged(); });
+    connect(species_[static_cast<size_t>(i)], &QLineEdit::textChanged, this,
+        platform::guarded([this] { EditField1_TextChanged(); }));
   // The pair changes together, so one signal per change is enough; a click
   // on the style already chosen changes nothing.
-  connect(style_[0], &QRadioButton::toggled, this, [this](bool) { RadioButton1_ValueChanged(); });
-  connect(BevelButtonClear, &QPushButton::clicked, this, [this] { BevelButtonClear_Pressed(); });
-  connect(BevelButtonExample3, &QPushButton::clicked, this, [this] { BevelButtonExample3_Pressed(); });
-  connect(BevelButtonHelp, &QPushButton::clicked, this, [this] { BevelButtonHelp_Pressed(); });
-  connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Pressed(); });
-  connect(PushButton4, &QPushButton::clicked, this, [this] { PushButton4_Pressed(); });
-  connect(BevelButtonKeep, &QPushButton::clicked, this, [this] { BevelButtonKeep_Pressed(); });
-  connect(BevelButtonExample1, &QPushButton::clicked, this, [this] { BevelButtonExample1_Pressed(); });
-  connect(BevelButtonExample2, &QPushButton::clicked, this, [this] { BevelButtonExample2_Pressed(); });
-  connect(referenceSet_, &platform::RadioSet::choice, this, [this](int k) { RadioButton2_ValueChanged(k); });
-  connect(BevelButtonExample4, &QPushButton::clicked, this, [this] { BevelButtonExample4_Pressed(); });
-  connect(BevelButtonExample5, &QPushButton::clicked, this, [this] { BevelButtonExample5_Pressed(); });
-  connect(PushButton6, &QPushButton::clicked, this, [this] { PushButton6_Pressed(); });
+  connect(style_[0], &QRadioButton::toggled, this,
+      platform::guarded([this](bool) { RadioButton1_ValueChanged(); }));
+  connect(BevelButtonClear, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonClear_Pressed(); }));
+  connect(BevelButtonExample3, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonExample3_Pressed(); }));
+  connect(BevelButtonHelp, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonHelp_Pressed(); }));
+  connect(PushButton1, &QPushButton::clicked, this, platform::guarded([this] { PushButton1_Pressed(); }));
+  connect(PushButton4, &QPushButton::clicked, this, platform::guarded([this] { PushButton4_Pressed(); }));
+  connect(BevelButtonKeep, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonKeep_Pressed(); }));
+  connect(BevelButtonExample1, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonExample1_Pressed(); }));
+  connect(BevelButtonExample2, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonExample2_Pressed(); }));
+  connect(referenceSet_, &platform::RadioSet::choice, this,
+      platform::guarded([this](int k) { RadioButton2_ValueChanged(k); }));
+  connect(BevelButtonExample4, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonExample4_Pressed(); }));
+  connect(BevelButtonExample5, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonExample5_Pressed(); }));
+  connect(PushButton6, &QPushButton::clicked, this, platform::guarded([this] { PushButton6_Pressed(); }));
 }
 
 // ---------------------------------------------------------------- opening

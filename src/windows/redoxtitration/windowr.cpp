@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "keep/textfile.h"
+#include "platform/application.h"
 #include "platform/graphics.h"
 #include "platform/system.h"
 #include "plot/frame.h"
@@ -195,20 +196,30 @@ void WindowR::createControls() {
   for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
   // Handlers last, after every control has its initial state.
-  for (QLineEdit* f : EditField1) connect(f, &QLineEdit::textChanged, this, [this] { EditField1_TextChanged(); });
-  connect(PopupMenu1, &QComboBox::currentIndexChanged, this, [this](int) { PopupMenu1_SelectionChanged(); });
-  connect(PopupMenu2, &QComboBox::currentIndexChanged, this, [this](int) { PopupMenu2_SelectionChanged(); });
-  connect(CheckboxmL, &QCheckBox::toggled, this, [this](bool) { CheckboxmL_ValueChanged(); });
-  connect(BevelButtonClear, &QPushButton::clicked, this, [this] { BevelButtonClear_Pressed(); });
-  connect(BevelButtonExample1, &QPushButton::clicked, this, [this] { BevelButtonExample1_Pressed(); });
-  connect(BevelButtonExample2, &QPushButton::clicked, this, [this] { BevelButtonExample2_Pressed(); });
-  connect(BevelButtonExample3, &QPushButton::clicked, this, [this] { BevelButtonExample3_Pressed(); });
-  connect(BevelButtonHelp, &QPushButton::clicked, this, [this] { BevelButtonHelp_Pressed(); });
-  connect(BevelButtonKeep, &QPushButton::clicked, this, [this] { BevelButtonKeep_Pressed(); });
-  connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Pressed(); });
-  connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Pressed(); });
-  connect(PushButton3, &QPushButton::clicked, this, [this] { PushButton3_Pressed(); });
-  connect(PushButton4, &QPushButton::clicked, this, [this] { PushButton4_Pressed(); });
+  for (QLineEdit* f : EditField1) connect(f, &QLineEdit::textChanged, this,
+      platform::guarded([this] { EditField1_TextChanged(); }));
+  connect(PopupMenu1, &QComboBox::currentIndexChanged, this,
+      platform::guarded([this](int) { PopupMenu1_SelectionChanged(); }));
+  connect(PopupMenu2, &QComboBox::currentIndexChanged, this,
+      platform::guarded([this](int) { PopupMenu2_SelectionChanged(); }));
+  connect(CheckboxmL, &QCheckBox::toggled, this,
+      platform::guarded([this](bool) { CheckboxmL_ValueChanged(); }));
+  connect(BevelButtonClear, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonClear_Pressed(); }));
+  connect(BevelButtonExample1, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonExample1_Pressed(); }));
+  connect(BevelButtonExample2, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonExample2_Pressed(); }));
+  connect(BevelButtonExample3, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonExample3_Pressed(); }));
+  connect(BevelButtonHelp, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonHelp_Pressed(); }));
+  connect(BevelButtonKeep, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonKeep_Pressed(); }));
+  connect(PushButton1, &QPushButton::clicked, this, platform::guarded([this] { PushButton1_Pressed(); }));
+  connect(PushButton2, &QPushButton::clicked, this, platform::guarded([this] { PushButton2_Pressed(); }));
+  connect(PushButton3, &QPushButton::clicked, this, platform::guarded([this] { PushButton3_Pressed(); }));
+  connect(PushButton4, &QPushButton::clicked, this, platform::guarded([this] { PushButton4_Pressed(); }));
 }
 
 // ---------------------------------------------------------------- opening

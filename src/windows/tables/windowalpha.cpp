@@ -14,6 +14,7 @@
 #include "chem/fractions.h"
 #include "chem/names.h"
 #include "keep/textfile.h"
+#include "platform/application.h"
 #include "platform/graphics.h"
 #include "platform/notices.h"
 #include "platform/numtext.h"
@@ -135,11 +136,13 @@ void WindowAlpha::createControls() {
   // The fields typed in; the others show results.
   declareNumeric({EditField3, EditField4, Editfield10});
 
-  connect(EditField3, &QLineEdit::textChanged, this, [this] { EditField3_TextChanged(); });
-  connect(EditField4, &QLineEdit::textChanged, this, [this] { EditField4_TextChanged(); });
-  connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Pressed(); });
-  connect(BevelButtonKeep, &QPushButton::clicked, this, [this] { BevelButtonKeep_Pressed(); });
-  connect(Editfield10, &QLineEdit::textChanged, this, [this] { Editfield10_TextChanged(); });
+  connect(EditField3, &QLineEdit::textChanged, this, platform::guarded([this] { EditField3_TextChanged(); }));
+  connect(EditField4, &QLineEdit::textChanged, this, platform::guarded([this] { EditField4_TextChanged(); }));
+  connect(PushButton1, &QPushButton::clicked, this, platform::guarded([this] { PushButton1_Pressed(); }));
+  connect(BevelButtonKeep, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonKeep_Pressed(); }));
+  connect(Editfield10, &QLineEdit::textChanged, this,
+      platform::guarded([this] { Editfield10_TextChanged(); }));
 }
 
 // ---------------------------------------------------------------- opening

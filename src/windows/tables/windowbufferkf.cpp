@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "keep/textfile.h"
+#include "platform/application.h"
 #include "platform/graphics.h"
 #include "platform/system.h"
 #include "plot/frame.h"
@@ -113,15 +114,22 @@ void WindowBufferKf::createControls() {
   declareNumeric({EditField1, EditField2, EditField3, EditField10, EditField11, EditField12});
   declareNumeric({EditField4, EditField5, EditField6, EditField7, EditField8, EditField9}, platform::Precision::Double);
 
-  connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Pressed(); });
-  connect(CheckboxLogK, &QCheckBox::toggled, this, [this](bool) { CheckboxLogK_ValueChanged(); });
-  connect(BevelButtonClear, &QPushButton::clicked, this, [this] { BevelButtonClear_Pressed(); });
-  connect(BevelButtonExample, &QPushButton::clicked, this, [this] { BevelButtonExample_Pressed(); });
-  connect(BevelButtonKeep, &QPushButton::clicked, this, [this] { BevelButtonKeep_Pressed(); });
-  connect(EditField10, &QLineEdit::textChanged, this, [this] { EditField10_TextChanged(); });
-  connect(EditField12, &QLineEdit::textChanged, this, [this] { EditField12_TextChanged(); });
-  connect(Checkboxf, &QCheckBox::toggled, this, [this](bool) { Checkboxf_ValueChanged(); });
-  connect(PushButton4, &QPushButton::clicked, this, [this] { PushButton4_Pressed(); });
+  connect(PushButton1, &QPushButton::clicked, this, platform::guarded([this] { PushButton1_Pressed(); }));
+  connect(CheckboxLogK, &QCheckBox::toggled, this,
+      platform::guarded([this](bool) { CheckboxLogK_ValueChanged(); }));
+  connect(BevelButtonClear, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonClear_Pressed(); }));
+  connect(BevelButtonExample, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonExample_Pressed(); }));
+  connect(BevelButtonKeep, &QPushButton::clicked, this,
+      platform::guarded([this] { BevelButtonKeep_Pressed(); }));
+  connect(EditField10, &QLineEdit::textChanged, this,
+      platform::guarded([this] { EditField10_TextChanged(); }));
+  connect(EditField12, &QLineEdit::textChanged, this,
+      platform::guarded([this] { EditField12_TextChanged(); }));
+  connect(Checkboxf, &QCheckBox::toggled, this,
+      platform::guarded([this](bool) { Checkboxf_ValueChanged(); }));
+  connect(PushButton4, &QPushButton::clicked, this, platform::guarded([this] { PushButton4_Pressed(); }));
 }
 
 QLineEdit* WindowBufferKf::constantField(int k) const {

@@ -118,7 +118,9 @@ TEST(UpdateOutcome, WebFolderComesFromTheConfiguredAddress) {
     SCOPED_TRACE(c.configured);
     EXPECT_EQ(updates::webFolderFrom(QString::fromUtf8(c.configured)).toStdString(), c.folder);
     testing_support::ScopedEnvironment env("TARVO_UPDATE_URL", c.configured);
-    EXPECT_EQ(updates::webFolderFrom(updates::configuredAddress()).toStdString(), c.folder);
+    // A refused address comes back as written, for the window to name it.
+    EXPECT_EQ(updates::configuredAddress().toStdString(),
+              *c.folder != '\0' ? std::string(c.folder) : QString::fromUtf8(c.configured).trimmed().toStdString());
   }
   EXPECT_EQ(updates::versionFileUrl("https://example.org/p/").toString(),
             QStringLiteral("https://example.org/p/tarvo_version.txt"));
