@@ -64,7 +64,8 @@ void WindowKf::store(int s) {
   windows::storeTyped(CM(s), EditField1->text());
   windows::storeTyped(CL(s), EditField8->text());
   windows::storeTyped(aN(s), EditField9->text());
-  if (const std::optional<double> f = windows::sideReactionCoefficient(Val(EditField10->text()))) F0prime(s) = *f;
+  if (const std::optional<double> coefficient = windows::sideReactionCoefficient(Val(EditField10->text())))
+    F0prime(s) = *coefficient;
   windows::storeTyped(mL(s), EditField12->text());
   // The chosen ligand; an empty field, or a value single precision cannot
   // hold, leaves the series' [L] as it was.
