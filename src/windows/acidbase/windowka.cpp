@@ -169,16 +169,14 @@ void WindowKa::createControls() {
   for (int k = 0; k < 7; ++k) {
     const int top = k < 6 ? 37 + 35 * k : 246;
     const int left = k < 6 ? 152 : 172;
-    QLabel* label = makeWarning(this, "LabelRange", QStringLiteral("out of range"), left, top - 1, 38, 30);
+    QLabel* label = makeRangeWarning(this, "LabelRange", left, top - 1, 38, 30);
     label->setProperty("index", k);
-    shell::setFontPixelSize(label, 10, true);
     label->setWordWrap(true);
     label->setAutoFillBackground(true);
     LabelRange[static_cast<size_t>(k)] = label;
   }
   // Under its field: to the right, the painted examples key runs down past the field.
-  LabelRangeI = makeWarning(this, "LabelRangeI", QStringLiteral("out of range"), 110, 418, 87, 16);
-  shell::setFontPixelSize(LabelRangeI, 10, true);
+  LabelRangeI = makeRangeWarning(this, "LabelRangeI", 110, 418, 87, 16);
 
   // Tab visits the text fields only, in reading order of the form.
   QWidget* order[] = {EditField1,    EditField8,    EditField11,   EditField12,   EditField2[0],

@@ -151,6 +151,14 @@ QLabel* InputWindow::makeWarning(QWidget* parent, const char* name, const QStrin
   return label;
 }
 
+QLabel* InputWindow::makeRangeWarning(QWidget* parent, const char* name, int x, int y, int w, int h) {
+  QLabel* label = makeWarning(parent, name, QStringLiteral("out of range"), x, y, w, h);
+  shell::setFontPixelSize(label, 10, true);
+  // It may lie over a field's edge: clicks go to the field.
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return label;
+}
+
 void InputWindow::drawNote(platform::Graphics& g, const QString& note, int left) const {
   if (note.isEmpty()) return;
   const double size = std::trunc(g.fontSize());

@@ -131,6 +131,9 @@ class InputWindow : public shell::Dialog {
   void drawNote(platform::Graphics& g, const QString& note, int left) const;
   // A red (in dark mode yellow) bold label, hidden until a check shows it.
   QLabel* makeWarning(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h);
+  // The "out of range" warning beside a field whose number cannot be used:
+  // bold, 10 pixels, letting clicks through to the field it may overlap.
+  QLabel* makeRangeWarning(QWidget* parent, const char* name, int x, int y, int w, int h);
   // The control's own visibility, also before the window is first shown.
   bool shown(const QWidget* w) const { return w->isVisibleTo(this); }
   static void showHelp();

@@ -43,11 +43,19 @@ inline void storeTyped(double& target, const QString& text) {
 }
 
 // A constant typed as itself or, in log mode, as its logarithm, held in
-// single precision; nothing when that precision cannot hold it.
+// single precision (typedConstant) or double precision (typedDoubleConstant,
+// the formation constants); nothing when that precision cannot hold it.
 inline std::optional<float> typedConstant(const QString& text, bool logMode) {
   const double x = platform::Val(text);
   if (!platform::fitsPrecision(x, platform::Precision::Single)) return std::nullopt;
   const float k = toSingle(logMode ? std::pow(10.0, x) : x);
+  if (!std::isfinite(k)) return std::nullopt;
+  return k;
+}
+inline std::optional<double> typedDoubleConstant(const QString& text, bool logMode) {
+  const std::optional<double> x = typedDouble(text);
+  if (!x) return std::nullopt;
+  const double k = logMode ? std::pow(10.0, *x) : *x;
   if (!std::isfinite(k)) return std::nullopt;
   return k;
 }

@@ -76,12 +76,8 @@ void WindowFraction::createControls() {
                            245, 12, true);
   LabelExample->setAlignment(Qt::AlignRight | Qt::AlignTop);
   shell::setFontPixelSize(LabelExample, 10);
-  LabelRange1 = makeWarning(this, "LabelRange1", QStringLiteral("out of range"), 156, 60, 80, 13);
-  LabelRange3 = makeWarning(this, "LabelRange3", QStringLiteral("out of range"), 14, 60, 80, 13);
-  for (QLabel* l : {LabelRange1, LabelRange3}) {
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    shell::setFontPixelSize(l, 10, true);
-  }
+  LabelRange1 = makeRangeWarning(this, "LabelRange1", 156, 60, 80, 13);
+  LabelRange3 = makeRangeWarning(this, "LabelRange3", 14, 60, 80, 13);
   declareNumeric({EditField1, EditField3});
 
   // Tab visits the two live fields, then the value column from row 0.

@@ -184,9 +184,7 @@ void WindowK::createControls() {
                                      "\nsuperscripted and used for ion charges."),
                       4, 545, 200, 43, true);
   LabelExample = hint(this, "LabelExample", QStringLiteral("Identify example"), 210, 576, 157, 12, false);
-  LabelRangeI = makeWarning(this, "LabelRangeI", QStringLiteral("out of range"), 190, 460, 56, 12);
-  shell::setFontPixelSize(LabelRangeI, 10, true);
-  LabelRangeI->setAttribute(Qt::WA_TransparentForMouseEvents);
+  LabelRangeI = makeRangeWarning(this, "LabelRangeI", 190, 460, 56, 12);
 
   // Numbers are read with the leading-number conversion; a text that is
   // not a number in full is marked.

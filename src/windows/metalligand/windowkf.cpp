@@ -125,9 +125,7 @@ void WindowKf::createControls() {
   shell::setFontPixelSize(Label8, 10);
   StaticText19 = rightLabel(this, "StaticText19", QStringLiteral("Chosen ionic\nstrength"), 10, 318, 90, 38);
   EditField16 = field(this, "EditField16", QStringLiteral("0"), 106, 324, 60, false);
-  LabelRangeI = makeWarning(this, "LabelRangeI", QStringLiteral("out of range"), 168, 323, 38, 30);
-  LabelRangeI->setAttribute(Qt::WA_TransparentForMouseEvents);
-  shell::setFontPixelSize(LabelRangeI, 10, true);
+  LabelRangeI = makeRangeWarning(this, "LabelRangeI", 168, 323, 38, 30);
   LabelRangeI->setWordWrap(true);
 
   PushButton1 = button(this, "PushButton1", QStringLiteral("Close"), 245, 264, 80, 20, true);
@@ -155,10 +153,8 @@ void WindowKf::createControls() {
   shell::setFontPixelSize(StaticText15, 11);
   StaticText15->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   StaticText15->setEnabled(false);
-  LabelRangeF0 = makeWarning(this, "LabelRangeF0", QStringLiteral("out of range"), 110, 416, 88, 14);
-  LabelRangeF0->setAttribute(Qt::WA_TransparentForMouseEvents);
+  LabelRangeF0 = makeRangeWarning(this, "LabelRangeF0", 110, 416, 88, 14);
   LabelRangeF0->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  shell::setFontPixelSize(LabelRangeF0, 10, true);
 
   // Plot style of the Solve types.
   GroupBox1 = new QGroupBox(QStringLiteral("Plot style"), this);

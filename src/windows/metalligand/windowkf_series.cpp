@@ -42,16 +42,6 @@ QString ligandPh(double h) {
   return platform::Format(pH, QStringLiteral("-##.000"));
 }
 
-// A formation constant as typed (10^x in log mode), or nothing when double
-// precision cannot hold it.
-std::optional<double> formationConstant(const QString& text, bool logMode) {
-  const std::optional<double> x = windows::typedDouble(text);
-  if (!x) return std::nullopt;
-  const double k = logMode ? std::pow(10.0, *x) : *x;
-  if (!std::isfinite(k)) return std::nullopt;
-  return k;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- store
@@ -90,7 +80,7 @@ void WindowKf::store(int s) {
   for (int j = 1; j <= 6; ++j) {
     const QString text = EditField2[static_cast<size_t>(j - 1)]->text();
     if (text.isEmpty()) Kf(j, s) = 0;
-    else if (const std::optional<double> k = formationConstant(text, logMode)) Kf(j, s) = *k;
+    else if (const std::optional<double> k = windows::typedDoubleConstant(text, logMode)) Kf(j, s) = *k;
   }
   nK(s) = 0;
   for (int j = 1; j <= 6; ++j)

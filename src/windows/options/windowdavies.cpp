@@ -60,11 +60,9 @@ void WindowDavies::createControls() {
   shell::setFontPixelSize(LabelExample, 10);
   LabelExample->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-  LabelRangeI = makeWarning(this, "LabelRangeI", QStringLiteral("out of range"), 4, 28, 44, 26);
-  LabelRangeI->setAttribute(Qt::WA_TransparentForMouseEvents);
+  LabelRangeI = makeRangeWarning(this, "LabelRangeI", 4, 28, 44, 26);
   LabelRangeI->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   LabelRangeI->setWordWrap(true);
-  shell::setFontPixelSize(LabelRangeI, 10, true);
 
   declareNumeric({EditField3});
   // Tab runs down the eight fields: the ionic strength, f0..f5, Kw.

@@ -49,19 +49,12 @@ void WindowBufferKf::store(int s) {
   // constant (and leaves the buffer acid's Ka as it was). A constant its
   // precision cannot hold leaves the value it had.
   const bool logMode = Kflog(s) == 1;
-  auto value = [logMode](const QString& text) -> std::optional<double> {
-    const std::optional<double> x = windows::typedDouble(text);
-    if (!x) return std::nullopt;
-    const double k = logMode ? std::pow(10.0, *x) : *x;
-    if (!std::isfinite(k)) return std::nullopt;
-    return k;
-  };
   if (!EditField3->text().isEmpty())
     if (const std::optional<float> k = windows::typedConstant(EditField3->text(), logMode)) Ka(0, 0) = *k;
   for (int j = 1; j <= 6; ++j) {
     const QString text = constantField(j)->text();
     if (text.isEmpty()) Kf(j, 0) = 0;
-    else if (const std::optional<double> k = value(text)) Kf(j, 0) = *k;
+    else if (const std::optional<double> k = windows::typedDoubleConstant(text, logMode)) Kf(j, 0) = *k;
   }
   nK(0) = 0;
   for (int j = 1; j <= 6; ++j)
