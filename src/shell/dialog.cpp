@@ -43,7 +43,7 @@ Dialog* Dialog::live(DialogKind kind) {
   return it == windows.end() ? nullptr : it->second;
 }
 
-void Dialog::open() {
+void Dialog::openWindow() {
   if (openFlag_ != nullptr) *openFlag_ = true;
   opening();
   show();

@@ -50,7 +50,7 @@ class Dialog : public QDialog {
 
   // Sets the open flag, runs the opening and shows the window; called once
   // by the accessor.
-  void open();
+  void openWindow();
 
  protected:
   virtual void opening() {}
@@ -80,7 +80,7 @@ template <class W>
 W* accessor() {
   if (Dialog* d = Dialog::live(W::kKind)) return static_cast<W*>(d);
   auto* w = new W;
-  w->open();
+  w->openWindow();
   return w;
 }
 

@@ -73,7 +73,7 @@ void speciesTable(const QStringList& values, bool indexed = false) {
     field->setGeometry(100, indexed ? 300 - 30 * j : 40 + 30 * j, 120, 22);
     if (indexed) field->setProperty("index", j);
   }
-  table->open();
+  table->openWindow();
 }
 
 TEST_F(KeepRedoxRecord, FractionsAtTheChosenPotentialFromTheSpeciesTable) {

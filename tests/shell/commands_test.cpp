@@ -155,9 +155,9 @@ TEST_F(Commands, TwentyFirstOverlayIsRefused) {
 
 TEST_F(Commands, CloseWindowsClosesFlaggedDialogsButNotHelp) {
   auto* ka = new FakeDialog(shell::DialogKind::Ka, &windowKaisopen);
-  ka->open();
+  ka->openWindow();
   auto* davies = new FakeDialog(shell::DialogKind::Davies, &windowDaviesisopen);
-  davies->open();
+  davies->openWindow();
   item("OptionDavies")->setChecked(true);
   WindowMessage::instance();
   windowKfisopen = true;  // a stale flag without a window
