@@ -9,14 +9,14 @@
 #include <QPainter>
 #include <vector>
 
-#include "cyclic/shared.h"
-#include "cyclic/displaycyclic.h"
-#include "cyclic/simulation.h"
-#include "cyclic/windowedata.h"
+#include "chem/cyclic_shared.h"
+#include "chem/cyclic_simulation.h"
 #include "platform/graphics.h"
+#include "plot/cyclic.h"
 #include "plot/display30.h"
 #include "plot/metrics.h"
 #include "state/module1.h"
+#include "windows/cyclic/windowedata.h"
 
 namespace {
 

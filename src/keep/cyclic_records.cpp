@@ -1,7 +1,6 @@
 #include "keep/cyclic_records.h"
 
-#include "cyclic/table.h"
-#include "cyclic/windowedata.h"
+#include "chem/cyclic_table.h"
 #include "keep/record.h"
 #include "platform/numtext.h"
 #include "state/module1.h"
@@ -47,11 +46,8 @@ void cyclicRecord(int, Record& out) {
     for (const auto& l : kInputLines) out.line(QString::fromLatin1(l.label) + Module1::cyclic(l.k, i));
     out.line(blank);
   }
-  if (icyclic <= 1) {
-    WindowEData* data = WindowEData::instance();
-    data->setTable(cyclic::simulateTable());
-    for (const QString& row : data->tableLines()) out.line(row);
-  }
+  if (icyclic <= 1)
+    for (const QString& row : cyclic::tableLines(cyclic::simulateTable())) out.line(row);
   out.line(blank);
 }
 

@@ -1,8 +1,8 @@
 #include "plot/display30.h"
 
 #include "chem/davies.h"
-#include "cyclic/displaycyclic.h"
 #include "platform/graphics.h"
+#include "plot/cyclic.h"
 #include "plot/sweep.h"
 #include "state/module1.h"
 

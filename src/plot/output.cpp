@@ -152,6 +152,8 @@ namespace plot {
 
 void setMainWindowLink(MainWindowLink link) { mainWindow() = std::move(link); }
 
+const MainWindowLink& mainWindowLink() { return mainWindow(); }
+
 void drawForOutput(platform::Graphics& g) {
   g.setFontSize(Module1::textfontsize);
   g.setDrawingColor(platform::RGB(1, 1, 1));

@@ -1,10 +1,14 @@
 #include "shell/startup.h"
 
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
 
 #include "chem/davies.h"
-#include "cyclic/windowcyclic.h"
-#include "cyclic/windowedata.h"
 #include "platform/system.h"
 #include "plot/output.h"
 #include "shell/commands.h"
@@ -13,6 +17,8 @@
 #include "shell/window1.h"
 #include "state/module1.h"
 #include "windows/acidbase/windowka.h"
+#include "windows/cyclic/windowcyclic.h"
+#include "windows/cyclic/windowedata.h"
 #include "windows/masterion/windowfraction.h"
 #include "windows/masterion/windowk.h"
 #include "windows/metalligand/windowkf.h"
@@ -33,6 +39,57 @@
 #include "windows/tables/windowbufferkf.h"
 
 namespace shell {
+
+namespace {
+
+std::optional<int> mainSliderValue() {
+  if (!Window1::exists()) return std::nullopt;
+  return Window1::instance()->Slider1()->value();
+}
+
+std::optional<int> mainWidth() {
+  if (!Window1::exists()) return std::nullopt;
+  return Window1::instance()->Width();
+}
+
+void placeTimeSlider(const plot::TimeSlider& s) {
+  if (!Window1::exists()) return;
+  QSlider* slider = Window1::instance()->Slider1();
+  QLabel* label = Window1::instance()->Label1();
+  {
+    // The paint keeps the value within the range itself; moving it here
+    // must not start another paint.
+    const QSignalBlocker block(slider);
+    slider->setGeometry(s.left, s.top, s.width, slider->height());
+    slider->setMaximum(s.steps);
+    slider->setMinimum(0);
+    slider->setPageStep(s.stride);
+    slider->setSingleStep(s.stride);
+  }
+  label->setGeometry(s.left, s.top + slider->height(), s.width, label->height());
+  label->setText(s.label);
+}
+
+// What the plots and the output reach of the main window and the windows
+// around it.
+plot::MainWindowLink mainWindowLink() {
+  plot::MainWindowLink link;
+  link.screenMetrics = Module1::screen;
+  link.refresh = [] { Window1::instance()->Refresh(); };
+  link.definitionPicture = definitionPicture;
+  link.sliderValue = mainSliderValue;
+  link.width = mainWidth;
+  link.placeSlider = placeTimeSlider;
+  link.dataTable = [](cyclic::Table rows) {
+    if (WindowEData* w = WindowEData::ifOpen()) w->setTable(std::move(rows));
+  };
+  link.speciesCaptions = [](const std::array<QString, 3>& captions) {
+    if (WindowCyclic* w = WindowCyclic::ifOpen()) w->setSpeciesCaptions(captions);
+  };
+  return link;
+}
+
+}  // namespace
 
 void registerWindows() {
   registerDialogAccessor(DialogKind::Message, [] { return WindowMessage::instance(); });
@@ -56,7 +113,7 @@ void registerWindows() {
   windows::registerAccessor<WindowCyclic>();
   windows::registerAccessor<WindowEData>();
   windows::registerAccessor<WindowR>();
-  plot::setMainWindowLink({Module1::screen, [] { Window1::instance()->Refresh(); }, definitionPicture});
+  plot::setMainWindowLink(mainWindowLink());
   shell::commands::setOutputHandlers(Module1::saveplotpng, Module1::saveplotpdf, Module1::printer);
 }
 

@@ -6,13 +6,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "cyclic/table.h"
-#include "cyclic/windowcyclic.h"
-#include "cyclic/windowedata.h"
+#include "chem/cyclic_table.h"
 #include "keep/keep_support.h"
 #include "keep/textfile.h"
+#include "platform/graphics.h"
 #include "shell/window1.h"
 #include "state/module1.h"
+#include "windows/cyclic/windowcyclic.h"
+#include "windows/cyclic/windowedata.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST_F(KeepCyclicRecord, OneSeriesWithItsTable) {
   Module1::mytitle(6) = QStringLiteral("Cyclic title");
   Module1::cyclic(13, 1) = QStringLiteral("3");
   EXPECT_TRUE(sameRecord(keep(36), QStringLiteral("cv_one_series.txt")));
-  EXPECT_TRUE(Module1::WindowEDataisopen) << "the record shows the table it copies";
+  EXPECT_FALSE(Module1::WindowEDataisopen) << "the record simulates its table without opening a window";
 }
 
 TEST_F(KeepCyclicRecord, ThreeSeriesOfTheProfilePlotEndWithTwoBlankLines) {
@@ -65,7 +66,7 @@ TEST_F(KeepCyclicRecord, SteppedSeriesListEveryStepAfterTheirSections) {
 }
 
 TEST_F(KeepCyclicRecord, KeepFromTheWindowCopiesTheInputsJustTyped) {
-  Window1::instance();
+  Window1* main = Window1::instance();
   WindowCyclic* w = WindowCyclic::instance();
   ASSERT_FALSE(Module1::WindowEDataisopen);
   // Typed, not applied: keep stores the form before it writes.
@@ -74,15 +75,20 @@ TEST_F(KeepCyclicRecord, KeepFromTheWindowCopiesTheInputsJustTyped) {
   w->EditField12->setText(QStringLiteral("0.2"));
   script->queueSaveFile(pathOf("typed.txt"));
   w->BevelButtonKeep->click();
-  ASSERT_TRUE(Module1::WindowEDataisopen);
+  ASSERT_TRUE(Module1::WindowEDataisopen) << "keep from the window shows the table";
   const QStringList lines = linesOf(pathOf("typed.txt"));
   EXPECT_TRUE(lines.contains("Concentration, mol/L = 0.02"));
-  const QStringList table = WindowEData::instance()->tableLines();
-  ASSERT_EQ(table.size(), 402);
+  ASSERT_GE(lines.size(), 403);
+  const QStringList table = lines.mid(lines.size() - 403, 402);
+  EXPECT_EQ(table[0], "Index1\tSeconds\tApplied volts\tMicroamps");
   EXPECT_EQ(table[1], "0\t0\t0.5\t");
   // 0.2 V/s over 2 V and back: 20 s.
   EXPECT_EQ(table[401].section('\t', 1, 1), "20");
-  EXPECT_EQ(lines.mid(lines.size() - 403, 402), table);
+  // The screen paint that follows lists the same rows in the data window.
+  platform::Graphics g(Module1::canvaswidth, Module1::canvasheight);
+  main->paintPlot(g);
+  pump();
+  EXPECT_EQ(WindowEData::instance()->tableLines(), table);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <cmath>
 #include <functional>
 
-#include "cyclic/windowcyclic.h"
 #include "keep/textfile.h"
 #include "platform/dialogs.h"
 #include "platform/numericfield.h"
@@ -19,6 +18,7 @@
 #include "state/module1.h"
 #include "support/windows.h"
 #include "windows/acidbase/windowka.h"
+#include "windows/cyclic/windowcyclic.h"
 #include "windows/masterion/windowfraction.h"
 #include "windows/masterion/windowk.h"
 #include "windows/metalligand/windowkf.h"

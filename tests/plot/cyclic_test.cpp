@@ -5,19 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QRadioButton>
 #include <QSlider>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
 
-#include "cyclic/displaycyclic.h"
-#include "cyclic/simulation.h"
-#include "cyclic/windowcyclic.h"
-#include "cyclic/windowedata.h"
+#include "chem/cyclic_simulation.h"
 #include "platform/graphics.h"
 #include "platform/numtext.h"
+#include "plot/cyclic.h"
 #include "plot/frame.h"
 #include "plot/metrics.h"
 #include "plot/output.h"
@@ -426,14 +423,6 @@ TEST_F(CyclicProfiles, CaptionsFollowTheStartingStateAndConvention) {
     for (size_t k = 0; k < 3; ++k) EXPECT_EQ(got[k], QString::fromLatin1(c.captions[k])) << c.state;
   }
   EXPECT_TRUE(cyclic::speciesCaptions(4, false)[0].isEmpty());
-  // Through the window: example 1 (state 3) with IUPAC axes.
-  WindowCyclic* w = WindowCyclic::instance();
-  w->RadioButton2[2]->click();
-  draw();
-  EXPECT_EQ(w->RadioButton3[2]->text(), QStringLiteral("Twice reduced")) << "no widget changes in a paint";
-  pump();
-  EXPECT_EQ(w->RadioButton3[0]->text(), QStringLiteral("Initial"));
-  EXPECT_EQ(w->RadioButton3[2]->text(), QStringLiteral("Twice oxidized"));
 }
 
 TEST_F(CyclicProfiles, NoBulkConcentrationOrDepthStillDrawsAFrame) {

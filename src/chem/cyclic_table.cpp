@@ -1,9 +1,9 @@
-#include "cyclic/table.h"
+#include "chem/cyclic_table.h"
 
 #include <algorithm>
 
-#include "cyclic/shared.h"
-#include "cyclic/simulation.h"
+#include "chem/cyclic_shared.h"
+#include "chem/cyclic_simulation.h"
 #include "platform/numtext.h"
 #include "state/module1.h"
 

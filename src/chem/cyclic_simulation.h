@@ -14,7 +14,7 @@
 // single precision first. The plots and the table show what this computes,
 // so that rule is part of the result.
 //
-// Needs QtCore only (QString); shared.h puts the results into Module1.
+// Needs QtCore only (QString); cyclic_shared.h puts the results into Module1.
 
 #include <QString>
 #include <array>

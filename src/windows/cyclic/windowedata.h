@@ -5,7 +5,7 @@
 
 #include <QAbstractTableModel>
 
-#include "cyclic/table.h"
+#include "chem/cyclic_table.h"
 #include "shell/dialog.h"
 #include "state/module1.h"
 

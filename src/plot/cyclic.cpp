@@ -1,9 +1,5 @@
-#include "cyclic/displaycyclic.h"
+#include "plot/cyclic.h"
 
-#include <QLabel>
-#include <QRadioButton>
-#include <QSignalBlocker>
-#include <QSlider>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -13,18 +9,16 @@
 #include <utility>
 #include <vector>
 
-#include "cyclic/shared.h"
-#include "cyclic/simulation.h"
-#include "cyclic/windowcyclic.h"
-#include "cyclic/windowedata.h"
+#include "chem/cyclic_shared.h"
+#include "chem/cyclic_simulation.h"
 #include "platform/dialogs.h"
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
 #include "plot/curve.h"
 #include "plot/frame.h"
+#include "plot/output.h"
 #include "plot/sweep.h"
-#include "shell/window1.h"
 #include "state/module1.h"
 
 namespace cyclic {
@@ -122,6 +116,22 @@ std::pair<float, float> extent(const state::Array1<float>& a, const CyclicResult
   return {lo, hi};
 }
 
+// Steps first..last of a series as one stroke through the canvas points
+// at(i) gives (x, y): every step is a point of the curve.
+template <class At>
+void strokeSteps(Graphics& g, int first, int last, At at) {
+  std::vector<double> xs, ys;
+  const size_t n = last >= first ? static_cast<size_t>(last - first + 1) : 0;
+  xs.reserve(n);
+  ys.reserve(n);
+  for (int i = first; i <= last; ++i) {
+    const auto [x, y] = at(i);
+    xs.push_back(x);
+    ys.push_back(y);
+  }
+  g.drawPolyline(xs, ys);
+}
+
 // ------------------------------------------------------------ i(V)
 
 void voltammogram(Graphics& g, int series, const CyclicResult& r) {
@@ -162,14 +172,7 @@ void voltammogram(Graphics& g, int series, const CyclicResult& r) {
   const float d = 0.025f * maxy / tall;
   const float xk = xw(across(k));
   g.drawLine(xk, yh(down(k) - d), xk, yh(down(k) + d));
-  std::vector<double> xs, ys;
-  xs.reserve(static_cast<size_t>(r.N));
-  ys.reserve(static_cast<size_t>(r.N));
-  for (int i = 1; i <= r.N; ++i) {
-    xs.push_back(xw(across(i)));
-    ys.push_back(yh(down(i)));
-  }
-  g.drawPolyline(xs, ys);
+  strokeSteps(g, 1, r.N, [&](int i) { return std::pair<double, double>(xw(across(i)), yh(down(i))); });
   g.setDrawingColor(kInk);
 }
 
@@ -201,14 +204,8 @@ void potentialTime(Graphics& g, int series, const CyclicResult& r) {
   g.setPenSize(2 * w);
   if (series >= 2) g.setDrawingColor(kolorAt(series));
   const float tall = maxy - miny;
-  std::vector<double> xs, ys;
-  xs.reserve(static_cast<size_t>(r.N) + 1);
-  ys.reserve(static_cast<size_t>(r.N) + 1);
-  for (int i = 0; i <= r.N; ++i) {
-    xs.push_back(xw(r.vt(i) / span));
-    ys.push_back(yh((maxy - r.vv(i)) / tall));
-  }
-  g.drawPolyline(xs, ys);
+  strokeSteps(g, 0, r.N,
+              [&](int i) { return std::pair<double, double>(xw(r.vt(i) / span), yh((maxy - r.vv(i)) / tall)); });
   g.setPenSize(w);
   g.setDrawingColor(kInk);
 }
@@ -320,12 +317,7 @@ void inset(Graphics& g, const CyclicResult& r, int selected) {
   const double ring = 10 * pf;
   auto mark = [&](int i) { g.drawOval(X(r.vv(i)) - ring / 2, Y(r.vi(i)) - ring / 2, ring, ring); };
   if (selected == 0) mark(1);
-  std::vector<double> xs, ys;
-  for (int i = 1; i <= r.N; ++i) {
-    xs.push_back(X(r.vv(i)));
-    ys.push_back(Y(r.vi(i)));
-  }
-  g.drawPolyline(xs, ys);
+  strokeSteps(g, 1, r.N, [&](int i) { return std::pair<double, double>(X(r.vv(i)), Y(r.vi(i))); });
   if (selected >= 2 && selected <= r.N) mark(selected - 1);
   g.setPenSize(g.penSize() - pf);
 }
@@ -347,22 +339,27 @@ void concentrationProfiles(Graphics& g, const CyclicResult& r, ScreenState* scre
     offsetFrame(g);
 
   // The chosen time: the slider's value, kept to 0..N, to the nearest profile.
+  const plot::MainWindowLink& mainLink = plot::mainWindowLink();
   int value = 0;
-  if (Window1::exists()) value = Window1::instance()->Slider1()->value();
+  if (mainLink.sliderValue)
+    if (const std::optional<int> v = mainLink.sliderValue()) value = *v;
   value = std::clamp(value, 0, N);
   const int selected =
       std::clamp(static_cast<int>(platform::Round(double(value) / kStride) * kStride), 0, N);
   if (screen != nullptr) {
-    const int W = Window1::exists() ? Window1::instance()->Width() : canvaswidth;
+    std::optional<int> mainWidth;
+    if (mainLink.width) mainWidth = mainLink.width();
+    const int W = mainWidth.value_or(canvaswidth);
+    plot::TimeSlider& slider = screen->timeSlider;
     screen->slider = true;
-    screen->sliderWidth = static_cast<int>(std::trunc(0.25 * W));
-    screen->sliderLeft = static_cast<int>(std::trunc(0.65 * W));
+    slider.width = static_cast<int>(std::trunc(0.25 * W));
+    slider.left = static_cast<int>(std::trunc(0.65 * W));
     const float top = yh(0.65f);
-    screen->sliderTop = std::isfinite(top) && std::fabs(top) < 1e6f ? static_cast<int>(std::trunc(top)) : 0;
-    screen->steps = N;
-    screen->stride = kStride;
-    screen->label = Str(platform::Round(double(value) / N * r.Ttot)) + QStringLiteral(" seconds, ") +
-                    Str(r.vv(selected)) + QStringLiteral(" volts");
+    slider.top = std::isfinite(top) && std::fabs(top) < 1e6f ? static_cast<int>(std::trunc(top)) : 0;
+    slider.steps = N;
+    slider.stride = kStride;
+    slider.label = Str(platform::Round(double(value) / N * r.Ttot)) + QStringLiteral(" seconds, ") +
+                   Str(r.vv(selected)) + QStringLiteral(" volts");
   }
 
   if (r.stepped) profiles(g, r, selected);
@@ -441,27 +438,10 @@ void applyScreenState() {
   if (!pending()) return;
   ScreenState s = std::move(*pending());
   pending().reset();
-  if (s.table)
-    if (WindowEData* w = WindowEData::ifOpen()) w->setTable(std::move(s.rows));
-  if (s.slider && Window1::exists()) {
-    QSlider* slider = Window1::instance()->Slider1();
-    QLabel* label = Window1::instance()->Label1();
-    {
-      // The paint keeps the value within the range itself; moving it here
-      // must not start another paint.
-      const QSignalBlocker block(slider);
-      slider->setGeometry(s.sliderLeft, s.sliderTop, s.sliderWidth, slider->height());
-      slider->setMaximum(s.steps);
-      slider->setMinimum(0);
-      slider->setPageStep(s.stride);
-      slider->setSingleStep(s.stride);
-    }
-    label->setGeometry(s.sliderLeft, s.sliderTop + slider->height(), s.sliderWidth, label->height());
-    label->setText(s.label);
-  }
-  if (s.captions)
-    if (WindowCyclic* w = WindowCyclic::ifOpen())
-      for (size_t k = 0; k < 3; ++k) w->RadioButton3[k]->setText(s.caption[k]);
+  const plot::MainWindowLink& mainLink = plot::mainWindowLink();
+  if (s.table && mainLink.dataTable) mainLink.dataTable(std::move(s.rows));
+  if (s.slider && mainLink.placeSlider) mainLink.placeSlider(s.timeSlider);
+  if (s.captions && mainLink.speciesCaptions) mainLink.speciesCaptions(s.caption);
 }
 
 }  // namespace cyclic

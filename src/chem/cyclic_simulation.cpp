@@ -1,4 +1,4 @@
-#include "cyclic/simulation.h"
+#include "chem/cyclic_simulation.h"
 
 #include <algorithm>
 #include <atomic>

@@ -3,7 +3,7 @@
 // Module1::cyclic, and its results are left where the rest of the program
 // expects them (Module1::vt .. dcr2, minx and maxx).
 
-#include "cyclic/simulation.h"
+#include "chem/cyclic_simulation.h"
 
 namespace cyclic {
 

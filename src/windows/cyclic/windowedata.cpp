@@ -1,4 +1,4 @@
-#include "cyclic/windowedata.h"
+#include "windows/cyclic/windowedata.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cyclic/windowcyclic.h"
 #include "platform/application.h"
 #include "platform/system.h"
 #include "shell/placement.h"
 #include "windows/common/formcontrols.h"
+#include "windows/cyclic/windowcyclic.h"
 
 namespace cyclic {
 

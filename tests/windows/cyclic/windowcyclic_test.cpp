@@ -12,14 +12,13 @@
 #include <QSlider>
 #include <QTableView>
 
-#include "cyclic/displaycyclic.h"
-#include "cyclic/windowcyclic.h"
-#include "cyclic/windowedata.h"
 #include "platform/graphics.h"
 #include "shell/commands.h"
 #include "shell/window1.h"
 #include "state/module1.h"
 #include "support/windows.h"
+#include "windows/cyclic/windowcyclic.h"
+#include "windows/cyclic/windowedata.h"
 
 using namespace Module1;
 
@@ -228,6 +227,18 @@ TEST_F(CyclicWindow, ClearAndTheExamplesFillTheForm) {
   // Cleared inputs have equal limits: nothing undefined, no message.
   paintScreen();
   EXPECT_TRUE(takeMessages().isEmpty());
+}
+
+TEST_F(CyclicWindow, SpeciesCaptionsFollowTheProfilesAfterTheScreenPaint) {
+  // Example 1 (state 3) with IUPAC axes.
+  WindowCyclic* w = WindowCyclic::instance();
+  w->BevelButtonExample1->click();
+  w->RadioButton2[2]->click();
+  paintMain();
+  EXPECT_EQ(w->RadioButton3[2]->text(), QStringLiteral("Twice reduced")) << "no widget changes in a paint";
+  pump();
+  EXPECT_EQ(w->RadioButton3[0]->text(), QStringLiteral("Initial"));
+  EXPECT_EQ(w->RadioButton3[2]->text(), QStringLiteral("Twice oxidized"));
 }
 
 TEST_F(CyclicWindow, DataWindowListsTheLastScreenPaint) {

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "cyclic/simulation.h"
+#include "chem/cyclic_simulation.h"
 #include "platform/numtext.h"
 
 using cyclic::CyclicFault;

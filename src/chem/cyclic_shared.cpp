@@ -1,4 +1,4 @@
-#include "cyclic/shared.h"
+#include "chem/cyclic_shared.h"
 
 #include "state/module1.h"
 

@@ -3,7 +3,8 @@
 #include <QString>
 #include <array>
 
-#include "cyclic/table.h"
+#include "chem/cyclic_table.h"
+#include "plot/output.h"
 
 namespace platform {
 class Graphics;
@@ -20,14 +21,14 @@ void displaycyclic(platform::Graphics& g);
 namespace cyclic {
 
 // What a screen paint of the voltammetry leaves for the widgets around the
-// canvas. A paint changes no widget: this is applied once the paint has
-// returned, and printing or exporting (pf other than 1) leaves none.
+// canvas. A paint changes no widget: this is handed to the main-window link
+// once the paint has returned, and printing or exporting (pf other than 1)
+// leaves none.
 struct ScreenState {
   bool table = false;  // the data window was open: its rows
   Table rows;
   bool slider = false;  // the profile kind: the time slider and its label
-  int sliderLeft = 0, sliderTop = 0, sliderWidth = 0, steps = 0, stride = 10;
-  QString label;
+  plot::TimeSlider timeSlider;
   bool captions = false;  // the species buttons' captions by the starting state
   std::array<QString, 3> caption;
 };

@@ -35,6 +35,9 @@ class WindowCyclic : public windows::Window<WindowCyclic> {
   static QString checkInputs(int series);
   // The field that holds input k (1..15) of the record.
   QLineEdit* field(int k) const;
+  // The captions of the species buttons 0..2, which name the substances by
+  // the starting state of the series the profiles show.
+  void setSpeciesCaptions(const std::array<QString, 3>& captions);
 
   // --- handlers
   void PushButton1_Pressed();

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cyclic/shared.h"
+#include "chem/cyclic_shared.h"
 #include "state/module1.h"
 #include "support/fixture.h"
 

@@ -1,7 +1,7 @@
 // The cyclic-voltammetry window: its controls, opening and closing, the
 // series routines, the input checks, the paint and the handlers.
 
-#include "cyclic/windowcyclic.h"
+#include "windows/cyclic/windowcyclic.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -13,7 +13,6 @@
 #include <QSlider>
 #include <cmath>
 
-#include "cyclic/windowedata.h"
 #include "keep/textfile.h"
 #include "platform/application.h"
 #include "platform/graphics.h"
@@ -21,9 +20,9 @@
 #include "platform/radioset.h"
 #include "platform/system.h"
 #include "plot/frame.h"
-#include "shell/window1.h"
 #include "windows/common/formcontrols.h"
 #include "windows/common/numbers.h"
+#include "windows/cyclic/windowedata.h"
 
 using platform::RGB;
 using platform::Str;
@@ -246,7 +245,7 @@ void WindowCyclic::opening() {
   raiseButtons({PushButton1, PushButton2, PushButton3, PushButton4});
   if (platform::isDarkMode()) {
     // The slider's caption stands on the white canvas.
-    QLabel* caption = Window1::instance()->Label1();
+    QLabel* caption = mainSliderCaption();
     QPalette p = caption->palette();
     p.setColor(QPalette::WindowText, QColor(1, 1, 1));
     caption->setPalette(p);
@@ -262,9 +261,9 @@ void WindowCyclic::opening() {
 void WindowCyclic::closing() {
   using namespace Module1;
   if (icyclic == 2) {
-    Window1::instance()->Slider1()->hide();
-    Window1::instance()->Label1()->hide();
-    if (icxbutton == 3) Window1::instance()->Refresh();
+    mainSlider()->hide();
+    mainSliderCaption()->hide();
+    if (icxbutton == 3) repaintMain();
   }
 }
 
@@ -299,7 +298,7 @@ void WindowCyclic::process() {
   store(no2);
   if (doprocess) Refresh();
   refreshTitleWindow();
-  Window1::instance()->Refresh();
+  repaintMain();
 }
 
 void WindowCyclic::overlay() {
@@ -400,17 +399,16 @@ void WindowCyclic::RadioButton1_ValueChanged() {
 }
 
 void WindowCyclic::showPlotKind(int kind) {
-  Window1* main = Window1::instance();
   const bool profile = kind == 2;
   Label5->setVisible(profile);
   GroupBox6->setVisible(profile);
   for (QRadioButton* r : RadioButton3) r->setVisible(profile);
   Label11->setVisible(!profile);
   PushButton7->setVisible(!profile);
-  main->Slider1()->setVisible(profile);
-  main->Label1()->setVisible(profile);
+  mainSlider()->setVisible(profile);
+  mainSliderCaption()->setVisible(profile);
   if (profile) {
-    main->Slider1()->setFocus();
+    mainSlider()->setFocus();
     if (WindowEData* table = WindowEData::ifOpen()) table->Close();
   }
 }
@@ -419,6 +417,10 @@ void WindowCyclic::RadioButton2_ValueChanged(int index) {
   Module1::icyclic = index;
   showPlotKind(index);
   if (Module1::doprocess) process();
+}
+
+void WindowCyclic::setSpeciesCaptions(const std::array<QString, 3>& captions) {
+  for (size_t k = 0; k < 3; ++k) RadioButton3[k]->setText(captions[k]);
 }
 
 void WindowCyclic::RadioButton3_ValueChanged(int index) {
