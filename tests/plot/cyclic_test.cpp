@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "chem/cyclic_simulation.h"
@@ -18,6 +19,7 @@
 #include "plot/frame.h"
 #include "plot/metrics.h"
 #include "plot/output.h"
+#include "plot/sweep.h"
 #include "shell/window1.h"
 #include "state/module1.h"
 #include "support/fixture.h"
@@ -391,6 +393,54 @@ TEST_F(CyclicProfiles, TheSlidersStepIsDrawnThickAndLabelledAfterTheScreenPaint)
   EXPECT_EQ(main->Label1()->text(),
             QStringLiteral("1 seconds, ") + platform::Str(r.vv(10)) + QStringLiteral(" volts"));
   EXPECT_EQ(main->Label1()->y(), slider->y() + slider->height());
+}
+
+TEST_F(CyclicProfiles, TheMainWindowIsReachedThroughTheLinkAlone) {
+  // A stand-in link: the main window's slider at step 27 on an 800-pixel
+  // window, or no main window at all.
+  const plot::MainWindowLink saved = plot::mainWindowLink();
+  plot::ScopeExit restore{[&] {
+    plot::setMainWindowLink(saved);
+    WindowEDataisopen = false;
+  }};
+  WindowEDataisopen = true;  // the data window's flag: the paint lists its rows
+  const cyclic::CyclicResult r = example();
+  for (const bool mainWindow : {true, false}) {
+    std::optional<plot::TimeSlider> placed;
+    std::optional<size_t> blocks;
+    plot::MainWindowLink link;
+    link.sliderValue = [&]() -> std::optional<int> {
+      if (mainWindow) return 27;
+      return std::nullopt;
+    };
+    link.width = [&]() -> std::optional<int> {
+      if (mainWindow) return 800;
+      return std::nullopt;
+    };
+    link.placeSlider = [&](const plot::TimeSlider& s) { placed = s; };
+    link.dataTable = [&](cyclic::Table t) { blocks = t.size(); };
+    plot::setMainWindowLink(link);
+    const auto drawn = drawnProfiles(draw());
+    EXPECT_FALSE(placed.has_value() || blocks.has_value()) << "nothing reaches a widget during the paint";
+    pump();
+    ASSERT_TRUE(placed.has_value()) << mainWindow;
+    EXPECT_EQ(blocks, std::optional<size_t>(1)) << "the one series of the profiles";
+    // Step 27 shows the profile of step 30 thick; without a main window, step 0.
+    const int step = mainWindow ? 30 : 0;
+    ASSERT_EQ(drawn.size(), 41u);
+    size_t thick = 0;
+    for (size_t k = 1; k < drawn.size(); ++k)
+      if (drawn[k].pen > drawn[thick].pen) thick = k;
+    EXPECT_EQ(thick, static_cast<size_t>(step / 10)) << mainWindow;
+    const int width = mainWindow ? 800 : canvaswidth;
+    EXPECT_EQ(placed->left, static_cast<int>(0.65 * width));
+    EXPECT_EQ(placed->width, static_cast<int>(0.25 * width));
+    EXPECT_EQ(placed->steps, 400);
+    EXPECT_EQ(placed->stride, 10);
+    // 27 of 400 steps of 40 s: 2.7 s, shown as 3.
+    EXPECT_EQ(placed->label, (mainWindow ? QStringLiteral("3 seconds, ") : QStringLiteral("0 seconds, ")) +
+                                 platform::Str(r.vv(step)) + QStringLiteral(" volts"));
+  }
 }
 
 TEST_F(CyclicProfiles, AnExportLeavesTheSliderAndLabelAlone) {
