@@ -193,12 +193,6 @@ void InputWindow::refreshTitleWindow() {
     if (shell::Dialog* title = shell::Dialog::live(shell::DialogKind::Title)) title->Refresh();
 }
 
-void InputWindow::repaintMain() { Window1::instance()->Refresh(); }
-
-QSlider* InputWindow::mainSlider() { return Window1::instance()->Slider1(); }
-
-QLabel* InputWindow::mainSliderCaption() { return Window1::instance()->Label1(); }
-
 FormFill::FormFill() { Module1::doprocess = false; }
 FormFill::~FormFill() { Module1::doprocess = true; }
 

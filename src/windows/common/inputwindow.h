@@ -43,7 +43,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QSlider;
 
 namespace windows {
 
@@ -163,14 +162,6 @@ class InputWindow : public shell::Dialog {
   static void showHelp() { showWindow(shell::DialogKind::Message); }
   // Repaints the title editor when it is open.
   static void refreshTitleWindow();
-
-  // --- the main window
-  // Asks the main window to repaint its plot, later.
-  static void repaintMain();
-  // The time slider under the main window's canvas and its caption, which
-  // the voltammetry's concentration profiles show.
-  static QSlider* mainSlider();
-  static QLabel* mainSliderCaption();
 
  private:
   bool* openFlag_;

@@ -16,4 +16,8 @@ void showMainWindow() { Window1::instance()->Show(); }
 
 bool mainWindowShown() { return Window1::instance()->isVisible(); }
 
+QSlider* mainWindowSlider() { return Window1::instance()->Slider1(); }
+
+QLabel* mainWindowSliderCaption() { return Window1::instance()->Label1(); }
+
 }  // namespace windows

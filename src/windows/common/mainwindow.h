@@ -6,6 +6,9 @@
 
 #include "shell/placement.h"
 
+class QLabel;
+class QSlider;
+
 namespace windows {
 
 // The main window's canvas rectangle in screen coordinates.
@@ -14,5 +17,9 @@ shell::Rect mainWindowRect();
 void resizeMainWindow(int width, int height);
 void showMainWindow();
 bool mainWindowShown();
+// The time slider under the canvas and its caption, which the voltammetry's
+// concentration profiles show.
+QSlider* mainWindowSlider();
+QLabel* mainWindowSliderCaption();
 
 }  // namespace windows

@@ -21,6 +21,7 @@
 #include "platform/system.h"
 #include "plot/frame.h"
 #include "windows/common/formcontrols.h"
+#include "windows/common/mainwindow.h"
 #include "windows/common/numbers.h"
 #include "windows/cyclic/windowedata.h"
 
@@ -245,7 +246,7 @@ void WindowCyclic::opening() {
   raiseButtons({PushButton1, PushButton2, PushButton3, PushButton4});
   if (platform::isDarkMode()) {
     // The slider's caption stands on the white canvas.
-    QLabel* caption = mainSliderCaption();
+    QLabel* caption = windows::mainWindowSliderCaption();
     QPalette palette = caption->palette();
     palette.setColor(QPalette::WindowText, QColor(1, 1, 1));
     caption->setPalette(palette);
@@ -261,9 +262,9 @@ void WindowCyclic::opening() {
 void WindowCyclic::closing() {
   using namespace Module1;
   if (icyclic == 2) {
-    mainSlider()->hide();
-    mainSliderCaption()->hide();
-    if (icxbutton == 3) repaintMain();
+    windows::mainWindowSlider()->hide();
+    windows::mainWindowSliderCaption()->hide();
+    if (icxbutton == 3) repaintPlot();
   }
 }
 
@@ -298,7 +299,7 @@ void WindowCyclic::process() {
   store(no2);
   if (doprocess) Refresh();
   refreshTitleWindow();
-  repaintMain();
+  repaintPlot();
 }
 
 void WindowCyclic::overlay() {
@@ -405,10 +406,10 @@ void WindowCyclic::showPlotKind(int kind) {
   for (QRadioButton* r : RadioButton3) r->setVisible(profile);
   Label11->setVisible(!profile);
   PushButton7->setVisible(!profile);
-  mainSlider()->setVisible(profile);
-  mainSliderCaption()->setVisible(profile);
+  windows::mainWindowSlider()->setVisible(profile);
+  windows::mainWindowSliderCaption()->setVisible(profile);
   if (profile) {
-    mainSlider()->setFocus();
+    windows::mainWindowSlider()->setFocus();
     if (WindowEData* table = WindowEData::ifOpen()) table->Close();
   }
 }
