@@ -60,7 +60,7 @@ void speciesSections(int kind, Record& out) {
 // The value fields of the species table, row 0 first: by the member index
 // a control array's fields carry, else from the top down.
 std::vector<QLineEdit*> tableValues() {
-  shell::Dialog* table = shell::dialogFor(plot::WindowKind::Fraction);
+  shell::Dialog* table = shell::dialogFor(types::WindowKind::Fraction);
   if (table == nullptr) return {};
   std::vector<QLineEdit*> fields;
   for (QLineEdit* f : table->findChildren<QLineEdit*>(QStringLiteral("EditField2"))) fields.push_back(f);

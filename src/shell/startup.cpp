@@ -12,6 +12,7 @@
 #include "shell/resources.h"
 #include "shell/window1.h"
 #include "state/module1.h"
+#include "types/typetable.h"
 #include "windows/acidbase/windowka.h"
 #include "windows/masterion/windowfraction.h"
 #include "windows/masterion/windowk.h"
@@ -35,6 +36,7 @@
 namespace shell {
 
 void registerWindows() {
+  types::connectLayers();
   registerDialogAccessor(DialogKind::Message, [] { return WindowMessage::instance(); });
   registerDialogAccessor(DialogKind::Intro, [] { return WindowIntro::instance(); });
   windows::registerAccessor<WindowKa>();

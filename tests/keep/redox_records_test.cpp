@@ -66,7 +66,7 @@ TEST_F(KeepRedoxRecord, EveryLayoutMatchesItsFixture) {
 // EditField2, one per row, made here out of order; their rows are told by
 // their member index, or without one by their place from the top down.
 void speciesTable(const QStringList& values, bool indexed = false) {
-  auto* table = new shell::Dialog(plot::WindowKind::Fraction, nullptr, "Species Fractions", 300, 400);
+  auto* table = new shell::Dialog(types::WindowKind::Fraction, nullptr, "Species Fractions", 300, 400);
   for (int j = static_cast<int>(values.size()) - 1; j >= 0; --j) {
     auto* field = new QLineEdit(values[j], table);
     field->setObjectName("EditField2");

@@ -11,10 +11,10 @@
 #include "chem/masterion.h"
 #include "masterion_fixture.h"
 #include "platform/system.h"
-#include "plot/families.h"
 #include "shell/commands.h"
 #include "shell/dialog.h"
 #include "support/masterion_series.h"
+#include "types/typetable.h"
 
 using namespace Module1;
 using platform::Val;
