@@ -120,13 +120,13 @@ void chooseType(const TypeItem& item, QAction* action) {
   if (item.group == MenuGroup::Definitions) {
     if (Module1::windowMessageisopen && Dialog::live(DialogKind::Message) != nullptr)
       Dialog::live(DialogKind::Message)->Close();
-    Module1::itype = 0;
+    Module1::itype = types::kNoType;
     Module1::icursor = 0;
     if (action->isChecked()) Module1::itype = item.type;
     w->updateScrollBar();
   } else {
     w->hideScrollBar();
-    Module1::itype = 0;
+    Module1::itype = types::kNoType;
     Module1::icursor = 0;
     Module1::io = 0;
     if (action->isChecked()) {

@@ -80,7 +80,7 @@ void WindowIndicator::setCaptions() {
                                                                       : "Indicator E";
   StaticText1->setText(QString::fromLatin1(quantity));
   StaticText2->setText(row.family == types::Family::RedoxTitration ? QString::fromUtf8("range = \u00b10.06 volts")
-                                                                      : QString::fromUtf8("range = \u00b11 p-units"));
+                                                                  : QString::fromUtf8("range = \u00b11 p-units"));
 }
 
 void WindowIndicator::Refresh() {
