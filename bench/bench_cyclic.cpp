@@ -88,7 +88,7 @@ void BM_CyclicRepaint(benchmark::State& state) {
   for (auto _ : state) {
     picture.graphics().setDrawingColor(platform::RGB(255, 255, 255));
     picture.graphics().fillRectangle(0, 0, 1400, 1050);
-    display30(picture.graphics());
+    displayVoltammetry(picture.graphics());
     cyclic::applyScreenState();
   }
   benchmark::DoNotOptimize(WindowEData::instance()->table().size());

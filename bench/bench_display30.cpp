@@ -6,9 +6,9 @@
 #include <QPainter>
 
 #include "platform/graphics.h"
-#include "plot/display30.h"
 #include "plot/metrics.h"
 #include "state/module1.h"
+#include "types/typetable.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void BM_RedoxRenderer(benchmark::State& state) {
   for (auto _ : state) {
     picture.graphics().setDrawingColor(platform::RGB(255, 255, 255));
     picture.graphics().fillRectangle(0, 0, 1400, 1050);
-    Module1::display30(picture.graphics());
+    types::drawPlot(picture.graphics());
   }
 }
 BENCHMARK(BM_RedoxRenderer)->Arg(31)->Arg(32)->Arg(35)->Unit(benchmark::kMillisecond);

@@ -7,11 +7,11 @@
 #include <QPainter>
 
 #include "platform/graphics.h"
-#include "plot/families.h"
 #include "plot/metrics.h"
 #include "series.h"
 #include "shell/dialog.h"
 #include "state/module1.h"
+#include "types/typetable.h"
 #include "windows/options/windowindicator.h"
 
 namespace {
@@ -25,7 +25,7 @@ void BM_IndicatorKeystroke(benchmark::State& state) {
   picture.graphics().painter()->setRenderHint(QPainter::Antialiasing, false);
   plot::setCanvasMetrics(1400, 1050);
   QLineEdit* field = WindowIndicator::instance()->EditField1;
-  const plot::Renderer renderer = plot::paintDrawing(Module1::itype).renderer;
+  const types::Renderer renderer = types::row(Module1::itype).draw;
   int step = 0;
   for (auto _ : state) {
     field->setText(step++ % 2 == 0 ? QStringLiteral("8.5") : QStringLiteral("9"));

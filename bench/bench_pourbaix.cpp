@@ -26,7 +26,7 @@ void BM_PourbaixRenderer(benchmark::State& state) {
   for (auto _ : state) {
     picture.graphics().setDrawingColor(platform::RGB(255, 255, 255));
     picture.graphics().fillRectangle(0, 0, 1400, 1050);
-    display30(picture.graphics());
+    displayPourbaix(picture.graphics());
   }
 }
 BENCHMARK(BM_PourbaixRenderer)->Unit(benchmark::kMillisecond);

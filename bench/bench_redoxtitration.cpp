@@ -58,7 +58,7 @@ void BM_RedoxTitrationRenderer(benchmark::State& state) {
   else uraniumSeries();  // the stacked type copies series 1 into nine
   Module1::ires = 4;
   Module1::ind = 1;
-  bench::drawTwentySeries(state, [](platform::Graphics& g) { Module1::display30(g); });
+  bench::drawTwentySeries(state, [](platform::Graphics& g) { Module1::displayRedoxTitration(g); });
 }
 // Second argument: 1 puts the titrations on a volume axis.
 BENCHMARK(BM_RedoxTitrationRenderer)->Args({34, 0})->Args({40, 0})->Unit(benchmark::kMillisecond);

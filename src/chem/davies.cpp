@@ -24,9 +24,9 @@ bool daviesUsable(float I) {
 
 namespace Module1 {
 
-void davies(int series) {
+void davies(int series, bool always) {
   const int top = f.upper();
-  if (iDavies(series) == 1 || itype == 29) {
+  if (iDavies(series) == 1 || always) {
     f(0) = 1.0f;
     // A negative ionic strength has no meaning; it is read as no correction
     // so the table never holds not-a-number values.

@@ -13,7 +13,7 @@ bool daviesUsable(float I);
 
 namespace Module1 {
 // Fills the activity-coefficient table f(0..10) for one series: Davies
-// coefficients when the series asks for corrections (or the calculator is
-// computing, itype 29), all ones otherwise.
-void davies(int series);
+// coefficients when the series asks for corrections (or `always`, as the
+// activity calculator computes), all ones otherwise.
+void davies(int series, bool always = false);
 }  // namespace Module1

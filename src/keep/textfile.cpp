@@ -5,22 +5,35 @@
 
 #include "keep/record.h"
 #include "platform/dialogs.h"
+#include "platform/system.h"
 #include "platform/textstream.h"
-#include "plot/families.h"
-#include "plot/output.h"
 #include "state/module1.h"
 
 namespace keep {
 
-QString defaultFileName() { return plot::defaultFileBase() + QStringLiteral("_keep.txt"); }
+namespace {
 
-bool hasRecord(int kind) {
-  const plot::FamilyRow* family = plot::keepFamilyOf(kind);
-  return family != nullptr && family->keep != nullptr;
+TypeLink& typeLink() {
+  static TypeLink link;
+  return link;
 }
 
+Writer writerOf(int kind) { return typeLink().writerOf != nullptr ? typeLink().writerOf(kind) : nullptr; }
+
+}  // namespace
+
+void setTypeLink(TypeLink link) { typeLink() = link; }
+
+QString defaultFileName() {
+  const int slot = typeLink().noteSlot != nullptr ? typeLink().noteSlot(Module1::itype) : -1;
+  const QString note = slot >= 0 && slot <= Module1::name.upper() ? Module1::name(slot) : QString();
+  return platform::fileBaseOfNote(note) + QStringLiteral("_keep.txt");
+}
+
+bool hasRecord(int kind) { return writerOf(kind) != nullptr; }
+
 void buildRecord(int kind, Record& out) {
-  if (hasRecord(kind)) plot::keepFamilyOf(kind)->keep(kind, out);
+  if (const Writer write = writerOf(kind)) write(kind, out);
 }
 
 namespace {

@@ -7,6 +7,18 @@
 namespace keep {
 class Record;
 
+using Writer = void (*)(int kind, Record&);
+
+// What the writer needs of the type table, which lives above this layer:
+// the record writer of a kind (null for none), and the note slot the
+// default file name of a type starts from (-1 for none). Start-up hands it
+// in; without it no kind has a record.
+struct TypeLink {
+  Writer (*writerOf)(int kind) = nullptr;
+  int (*noteSlot)(int type) = nullptr;
+};
+void setTypeLink(TypeLink link);
+
 // The name the save dialog proposes: the current family's note (cleaned for
 // use as a file name) or "Tarvo", followed by "_keep.txt".
 QString defaultFileName();

@@ -31,4 +31,22 @@ QString dateTimeText() {
   return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+QString fileBaseOfNote(const QString& note) {
+  QString base;
+  base.reserve(note.size());
+  for (const QChar c : note) {
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\')) continue;
+    const QChar::Category cat = c.category();
+    if (cat == QChar::Other_Control || cat == QChar::Separator_Line ||
+        cat == QChar::Separator_Paragraph)
+      continue;
+    base += c;
+  }
+  base = base.trimmed();
+  // A note that starts with ":" is drawn without the colon; the file name
+  // follows what the user sees.
+  if (base.startsWith(QLatin1Char(':'))) base = base.mid(1).trimmed();
+  return base.isEmpty() ? QStringLiteral("Tarvo") : base;
+}
+
 }  // namespace platform

@@ -17,5 +17,10 @@ QSize firstDisplaySize();
 bool isDarkMode();
 // The current date and time as text.
 QString dateTimeText();
+// The base name a save dialog proposes for a file of a plot whose data note
+// is `note`: the note without path separators and control characters, and
+// without the leading ":" that switches its formatting off; "Tarvo" when
+// nothing is left.
+QString fileBaseOfNote(const QString& note);
 
 }  // namespace platform

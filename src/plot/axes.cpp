@@ -7,6 +7,7 @@
 #include "platform/numtext.h"
 #include "plot/axes_parts.h"
 #include "plot/frame.h"
+#include "plot/frameoptions.h"
 #include "state/module1.h"
 
 namespace Module1 {
@@ -44,7 +45,7 @@ int tickStep(int n) {
   else if (n >= 50) step = 5;
   else if (n >= 20) step = 2;
   else step = 1;
-  if (itype == 10 || itype == 35) step *= 2;
+  if (plot::frameOptions().doubleTickStep) step *= 2;
   return step;
 }
 
@@ -107,7 +108,7 @@ void axes(platform::Graphics& g, const QString& xtitle, const QString& ytitle, f
     const int step = tickStep(n);
     const int t = plot::frame::tickLength();
     const bool negate = xtitle.startsWith(QLatin1String("Log"));
-    const bool fromRight = itype == 36 && IUPAC == 0 && icyclic == 0;
+    const bool fromRight = plot::frameOptions().potentialFromRight && IUPAC == 0 && icyclic == 0;
     const double labelY = yh(1) + th;
 
     auto tick = [&](double s) {

@@ -6,8 +6,8 @@
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "plot/axes_parts.h"
-#include "plot/families.h"
 #include "plot/frame.h"
+#include "plot/frameoptions.h"
 #include "state/module1.h"
 
 namespace Module1 {
@@ -31,8 +31,9 @@ bool anyCorrectedSeries() {
 void pAxis(platform::Graphics& g, const QString& xtitle, QString ytitle, float minx, float maxx,
            float miny, float maxy, const QString& y2title) {
   const int t = plot::frame::tickLength();
+  const plot::FrameOptions& options = plot::frameOptions();
 
-  if (itype == 23 || itype == 24) {
+  if (options.yAxis == plot::FrameOptions::YAxis::Precipitation) {
     // The precipitation titrations name both of their p scales with rotated titles.
     axes3(g, xtitle, ytitle, minx, maxx, miny, maxy, y2title);
   } else {
@@ -77,9 +78,9 @@ void pAxis(platform::Graphics& g, const QString& xtitle, QString ytitle, float m
                              static_cast<float>(yh(0.5f) + th * (2 * j + 0.25 - last)));
   }
   g.setDrawingColor(kInk);
-  // The metal bound to a buffer or second ligand has its own row; only the
-  // metal-ligand family has such a buffer.
-  if (plot::inFamily(itype, plot::Family::MetalLigand) && last >= 0 && F0prime(no) > 1) {
+  // The metal bound to a buffer or second ligand has its own row, in the
+  // types that have such a buffer.
+  if (options.bufferRow && last >= 0 && F0prime(no) > 1) {
     const int J = last + 1;
     subscript(g, y2title,
               static_cast<float>(right - g.textWidth(y2title + QStringLiteral("B  "))),
@@ -108,10 +109,12 @@ void logAxis(platform::Graphics& g, const QString& ytitle, float maxy) {
     }
   }
 
-  if (itype < 21 || itype > 40) return;
+  using LogLegend = plot::FrameOptions::LogLegend;
+  const LogLegend legend = plot::frameOptions().logLegend;
+  if (legend == LogLegend::None) return;
   auto row = [&](int r) { return static_cast<float>(yh(0) + th * (1 + 1.5 * r)); };
   int r0 = 0;
-  if (itype <= 29) {
+  if (legend == LogLegend::MasterIonThenSpecies) {
     if (no >= 0 && no <= masterion.upper())
       plot::frame::legendEntry(g, QStringLiteral(" ") + masterion(no), xw(1), row(0));
     r0 = 1;

@@ -9,8 +9,8 @@
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "plot/axes_parts.h"
-#include "plot/families.h"
 #include "plot/frame.h"
+#include "plot/frameoptions.h"
 #include "state/module1.h"
 
 namespace Module1 {
@@ -21,10 +21,6 @@ using plot::frame::kInk;
 
 // Rotation of the y titles: they read upwards.
 constexpr double kUpwards = -1.570795;
-
-bool isRangeType(int type) {
-  return type == 33 || type == 34 || type == 35 || type == 36 || type == 39 || type == 40;
-}
 
 // Number of intervals of a voltammogram's current scale: r in microamperes
 // reduced by tenths below 26, small counts doubled.
@@ -45,8 +41,9 @@ void precipitationTitles(platform::Graphics& g, platform::TextShape& shape,
     shape.x = x0 + ascent;
     g.drawObject(shape, 0, 0);
   }
-  // With both curves of type 23 the analyte title takes the analyte curve's blue.
-  if (ititrant + ianalyte == 2 && itype == 23) shape.fillColor = platform::RGB(0, 0, 255);
+  // With both curves drawn the analyte title may take the analyte curve's blue.
+  if (ititrant + ianalyte == 2 && plot::frameOptions().blueAnalyteTitle)
+    shape.fillColor = platform::RGB(0, 0, 255);
   if (ianalyte == 1) {
     shape.text = y2title;
     shape.x = x0 + g.textHeight() + ascent;
@@ -61,11 +58,11 @@ void precipitationTitles(platform::Graphics& g, platform::TextShape& shape,
 void rightSpeciesLegend(platform::Graphics& g) {
   const double th = g.textHeight();
   const double right = plot::frame::canvasRight();
-  int last = 10;
-  if (itype == 35) last = 8;
-  // A Pourbaix series has at most seven species rows; a larger count is
-  // another family's, left in the shared cell.
-  if (itype == 39) last = std::clamp(nK(1), 0, 7);
+  const plot::FrameOptions& options = plot::frameOptions();
+  int last = options.legendRows - 1;
+  // A series count of rows: a larger count than the type takes is another
+  // family's, left in the shared cell.
+  if (options.legendRowsOfSeries) last = std::clamp(nK(1), 0, last);
   int offset = 0;
   int skipped = 0;
   for (int i = 1; i <= no && i <= speciesname.upper(1); ++i) {
@@ -76,9 +73,9 @@ void rightSpeciesLegend(platform::Graphics& g) {
         ++skipped;
         continue;
       }
-      // A Pourbaix region takes the colour of its own row, empty rows
-      // before it or not; its name does too.
-      g.setDrawingColor(kolorAt(itype == 39 ? j : std::abs(j - skipped)));
+      // Where each row is a region of its own colour, empty rows before it
+      // or not, its name takes that colour too.
+      g.setDrawingColor(kolorAt(options.legendColourOfRow ? j : std::abs(j - skipped)));
       plot::frame::legendEntry(g, name, static_cast<float>(right - g.textWidth(name + QStringLiteral(" "))),
                                static_cast<float>(yh(0) + th * 1.5 * (row + 0.5)));
     }
@@ -90,14 +87,15 @@ void rangeScale(platform::Graphics& g, platform::TextShape& shape, const QString
                 float miny, float maxy, const QString& y2title) {
   const int t = plot::frame::tickLength();
   const float r = maxy - miny;
+  const plot::FrameOptions& options = plot::frameOptions();
   long n = 10;
   bool plainTitle = true;
-  if (itype == 35 || itype == 39) {
+  if (options.halfUnitTicks) {
     const double halves = std::trunc(2.0 * r);
     n = std::isfinite(halves) && std::fabs(halves) <= plot::frame::kMaxTicks
             ? static_cast<long>(halves)
             : 0;
-  } else if (itype == 36 && ytitle.startsWith(QLatin1Char('i'), Qt::CaseInsensitive)) {
+  } else if (options.currentScale && ytitle.startsWith(QLatin1Char('i'), Qt::CaseInsensitive)) {
     n = currentIntervals(r);
     plainTitle = false;
     shape.text = IUPAC == 0 ? QStringLiteral("Reduction Current, µA")
@@ -114,7 +112,7 @@ void rangeScale(platform::Graphics& g, platform::TextShape& shape, const QString
     for (long k = 0; k <= n; ++k) {
       const double y = yh(static_cast<float>(k) / static_cast<float>(n));
       g.drawLine(xw(0), y, xw(0) + t, y);
-      if (itype != 34) g.drawLine(xw(1), y, xw(1) - t, y);
+      if (options.rightTicks) g.drawLine(xw(1), y, xw(1) - t, y);
       const double value = maxy - static_cast<double>(k) * r / static_cast<double>(n);
       const QString label = platform::Str(platform::Round(value * 1000.0) / 1000.0);
       g.drawText(label, xw(0) - g.textWidth(label + QStringLiteral(" ")), y + 0.25 * th);
@@ -133,8 +131,7 @@ void rangeScale(platform::Graphics& g, platform::TextShape& shape, const QString
   }
   rightSpeciesLegend(g);
   g.setDrawingColor(kInk);
-  if (itype == 35 || itype == 39) return;
-  plot::frame::rightFractionScale(g);
+  if (options.rightFractionScale) plot::frame::rightFractionScale(g);
 }
 
 // Distribution plots of the master-ion and redox families: rotated title and
@@ -168,9 +165,9 @@ void indexedFractionAxis(platform::Graphics& g, const QString& ytitle) {
     subscript(g, QStringLiteral(" ") + ytitle + platform::Str(j), x0,
               static_cast<float>(yh(0.5f) + th * (2 * j + 0.25 - last)));
   }
-  // The metal bound to a buffer or second ligand: only the metal-ligand
-  // family has one.
-  if (plot::inFamily(itype, plot::Family::MetalLigand) && last >= 0 && F0prime(no) > 1) {
+  // The metal bound to a buffer or second ligand, in the types that have
+  // such a buffer.
+  if (plot::frameOptions().bufferRow && last >= 0 && F0prime(no) > 1) {
     g.setDrawingColor(kInk);
     const int J = last + 1;
     subscript(g, QStringLiteral(" ") + ytitle, x0,
@@ -192,14 +189,21 @@ void axes3(platform::Graphics& g, const QString& xtitle, const QString& ytitle, 
 
   plot::frame::traceFrameCall("axes3", xtitle, ytitle, xFrom, xTo, yFrom, yTo, y2title);
 
-  if (itype == 23 || itype == 24)
-    precipitationTitles(g, shape, ytitle, y2title);
-  else if (isRangeType(itype))
-    rangeScale(g, shape, ytitle, yFrom, yTo, y2title);
-  else if (itype >= 21 && itype <= 40)
-    speciesFractionAxis(g, shape, ytitle);
-  else
-    indexedFractionAxis(g, ytitle);
+  using YAxis = plot::FrameOptions::YAxis;
+  switch (plot::frameOptions().yAxis) {
+    case YAxis::Precipitation:
+      precipitationTitles(g, shape, ytitle, y2title);
+      break;
+    case YAxis::Range:
+      rangeScale(g, shape, ytitle, yFrom, yTo, y2title);
+      break;
+    case YAxis::SpeciesFractions:
+      speciesFractionAxis(g, shape, ytitle);
+      break;
+    case YAxis::IndexedFractions:
+      indexedFractionAxis(g, ytitle);
+      break;
+  }
 }
 
 }  // namespace Module1

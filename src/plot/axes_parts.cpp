@@ -6,8 +6,8 @@
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
-#include "plot/families.h"
 #include "plot/frame.h"
+#include "plot/frameoptions.h"
 #include "state/module1.h"
 
 namespace plot::frame {
@@ -76,17 +76,12 @@ void leftFractionScale(platform::Graphics& g) {
   }
 }
 
-int titleSlot(int type) {
-  const FamilyRow* family = familyOf(type);
-  return family != nullptr ? family->titleSlot : -1;
-}
-
 void titleAndMarker(platform::Graphics& g) {
   using Module1::xw;
   using Module1::yh;
   g.setDrawingColor(kInk);
 
-  const int slot = titleSlot(Module1::itype);
+  const int slot = frameOptions().titleSlot;
   if (slot >= 0 && slot <= Module1::mytitle.upper()) {
     const QString& title = Module1::mytitle(slot);
     if (!title.isEmpty())

@@ -8,35 +8,25 @@
 
 namespace Module1 {
 
-void display30(platform::Graphics& g) {
+namespace {
+
+// What every redox type's drawing starts with: pen, font and canvas copies,
+// the activity coefficients of the current series; every branch leaves
+// `ibord` at 3.
+void redoxEntry(platform::Graphics& g, void (*branch)(platform::Graphics&)) {
   plot::startRenderer(g, "Module1.display30");
   plot::ScopeExit resetBorder{[] { ibord = 3; }};
   davies(no);
-
-  switch (itype) {
-    case 31:
-    case 32:
-    case 37:
-    case 38:
-      plot::redoxPotentialPlot(g);
-      break;
-    case 33:
-    case 34:
-    case 40:
-      plot::redoxTitrationPlot(g);
-      break;
-    case 35:
-      plot::frostPlot(g);
-      break;
-    case 36:
-      displaycyclic(g);
-      break;
-    case 39:
-      plot::pourbaixPlot(g);
-      break;
-    default:
-      break;
-  }
+  if (branch != nullptr) branch(g);
 }
+
+}  // namespace
+
+void display30(platform::Graphics& g) { redoxEntry(g, nullptr); }
+void displayRedoxPotential(platform::Graphics& g) { redoxEntry(g, plot::redoxPotentialPlot); }
+void displayRedoxTitration(platform::Graphics& g) { redoxEntry(g, plot::redoxTitrationPlot); }
+void displayFrost(platform::Graphics& g) { redoxEntry(g, plot::frostPlot); }
+void displayVoltammetry(platform::Graphics& g) { redoxEntry(g, displaycyclic); }
+void displayPourbaix(platform::Graphics& g) { redoxEntry(g, plot::pourbaixPlot); }
 
 }  // namespace Module1

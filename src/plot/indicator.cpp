@@ -8,6 +8,7 @@
 #include "platform/system.h"
 #include "plot/axes_parts.h"
 #include "plot/frame.h"
+#include "plot/frameoptions.h"
 #include "state/module1.h"
 
 namespace Module1 {
@@ -23,9 +24,10 @@ void indicator(platform::Graphics& g) {
   }
 
   // One band per family of titrations; a plot type without a slot has no band.
-  const int slot = itype / 10;
+  const plot::FrameOptions& options = plot::frameOptions();
+  const int slot = options.indicatorSlot;
   if (slot < 0 || slot > ndicator.upper()) return;
-  const double half = itype < 31 ? 1.0 : 0.05916;
+  const double half = options.indicatorHalfWidth;
   const double centre = ndicator(slot);
   const double range = static_cast<double>(maxy) - miny;
   if (range == 0 || !std::isfinite(range)) return;

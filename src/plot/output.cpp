@@ -18,8 +18,8 @@
 #include "platform/graphics.h"
 #include "platform/pngwriter.h"
 #include "platform/system.h"
-#include "plot/families.h"
 #include "plot/frame.h"
+#include "plot/frameoptions.h"
 #include "plot/metrics.h"
 #include "state/module1.h"
 
@@ -86,7 +86,7 @@ QString stampText(const QString& when) {
 float stampX(platform::Graphics& g, const QString& text) {
   const double w = g.textWidth(text);
   const double right = Module1::xw(1.0f);
-  return static_cast<float>(Module1::itype == 10 ? right * 0.5 - w * 0.5 : right - w);
+  return static_cast<float>(plot::outputOptions().stampCentred ? right * 0.5 - w * 0.5 : right - w);
 }
 
 // The export's stamp sits a quarter text height above the canvas bottom,
@@ -157,30 +157,15 @@ const MainWindowLink& mainWindowLink() { return mainWindow(); }
 void drawForOutput(platform::Graphics& g) {
   g.setFontSize(Module1::textfontsize);
   g.setDrawingColor(platform::RGB(1, 1, 1));
-  // A type whose family's renderer is not built yet leaves the page blank.
-  const DrawRow row = outputDrawing(Module1::itype);
-  if (row.what == Drawing::Plot && row.renderer != nullptr) row.renderer(g);
+  // A type without a draw function leaves the page blank.
+  const OutputOptions output = outputOptions();
+  if (output.what == Drawing::Plot && output.draw != nullptr) output.draw(g);
 }
 
 QString defaultFileBase() {
-  using namespace Module1;
-  const int slot = itype == 10 ? 0 : itype / 10;
-  const QString note = (slot >= 0 && slot <= name.upper()) ? name(slot) : QString();
-  QString base;
-  base.reserve(note.size());
-  for (const QChar c : note) {
-    if (c == QLatin1Char('/') || c == QLatin1Char('\\')) continue;
-    const QChar::Category cat = c.category();
-    if (cat == QChar::Other_Control || cat == QChar::Separator_Line ||
-        cat == QChar::Separator_Paragraph)
-      continue;
-    base += c;
-  }
-  base = base.trimmed();
-  // A note that starts with ":" is drawn without the colon; the file name
-  // follows what the user sees.
-  if (base.startsWith(QLatin1Char(':'))) base = base.mid(1).trimmed();
-  return base.isEmpty() ? QStringLiteral("Tarvo") : base;
+  using Module1::name;
+  const int slot = outputOptions().noteSlot;
+  return platform::fileBaseOfNote(slot >= 0 && slot <= name.upper() ? name(slot) : QString());
 }
 
 QString pageLayoutText(const QPageLayout& layout) {
@@ -278,7 +263,7 @@ bool printPage(QPrinter& printer) {
   // A plot on a portrait page takes its upper half.
   plot::setCanvasMetrics(width, height > width ? height / 2 : height);
   platform::Graphics g(&painter, canvaswidth, canvasheight);
-  if (outputDrawing(itype).what == Drawing::Picture) {
+  if (outputOptions().what == Drawing::Picture) {
     drawDefinitionOnPage(g, width, height);
   } else {
     drawForOutput(g);

@@ -53,12 +53,12 @@ struct MainWindowLink {
 void setMainWindowLink(MainWindowLink link);
 const MainWindowLink& mainWindowLink();
 
-// Draws the current plot for a printed page or an export with the
-// renderer the family table names for the type (Definitions pictures are
-// the printer's own case).
+// Draws the current plot for a printed page or an export with the draw
+// function the type table names for the type (Definitions pictures are the
+// printer's own case).
 void drawForOutput(platform::Graphics& g);
-// Default base name of an exported or kept file: the family's note with
-// path separators, control characters and a leading ":" removed, or "Tarvo".
+// Default base name of an exported file: the type's note with path
+// separators, control characters and a leading ":" removed, or "Tarvo".
 QString defaultFileBase();
 
 // The printer command on a given printer: page set-up (primed with and

@@ -9,16 +9,16 @@
 #include "platform/dialogs.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
-#include "plot/families.h"
 #include "plot/metrics.h"
 #include "shell/dialog.h"
 #include "shell/menus.h"
 #include "shell/plottypes.h"
 #include "shell/window1.h"
 #include "state/module1.h"
+#include "types/typetable.h"
+#include "windows/misc/updatecheck.h"
 #include "windows/misc/windowintro.h"
 #include "windows/misc/windowmessage.h"
-#include "windows/misc/updatecheck.h"
 
 namespace shell {
 
@@ -51,8 +51,7 @@ const char* const kFirstChoose = "First use Plot or Solve menu to select type.";
 // solve types draw one series only.
 void refreshInputWindow(bool forOverlay) {
   const int t = Module1::itype;
-  const plot::FamilyRow* family = plot::familyOf(t);
-  if (forOverlay && (family == nullptr || !family->overlayRepaint.contains(t))) return;
+  if (forOverlay && !types::row(t).overlayRepaint) return;
   DialogKind kind;
   if (!inputWindowFor(t, &kind)) return;
   if (Dialog* d = dialogFor(kind)) d->Refresh();
@@ -96,9 +95,9 @@ void resetMenuState() {
 }
 
 bool inputWindowFor(int t, DialogKind* kind) {
-  const plot::FamilyRow* family = plot::familyOf(t);
-  if (family == nullptr || !family->inputWindow) return false;
-  *kind = *family->inputWindow;
+  const std::optional<DialogKind> window = types::row(t).inputWindow;
+  if (!window) return false;
+  *kind = *window;
   return true;
 }
 
@@ -121,13 +120,13 @@ void chooseType(const TypeItem& item, QAction* action) {
   if (item.group == MenuGroup::Definitions) {
     if (Module1::windowMessageisopen && Dialog::live(DialogKind::Message) != nullptr)
       Dialog::live(DialogKind::Message)->Close();
-    Module1::itype = 0;
+    Module1::itype = types::kNoType;
     Module1::icursor = 0;
     if (action->isChecked()) Module1::itype = item.type;
     w->updateScrollBar();
   } else {
     w->hideScrollBar();
-    Module1::itype = 0;
+    Module1::itype = types::kNoType;
     Module1::icursor = 0;
     Module1::io = 0;
     if (action->isChecked()) {
@@ -148,7 +147,7 @@ void run() {
   Module1::no2 = 1;
   Module1::io = 0;
   Module1::iscale = 0;
-  if (Module1::itype == 0) {
+  if (Module1::itype == types::kNoType) {
     platform::messageBox(QString::fromLatin1(kFirstChoose));
     return;
   }
@@ -157,7 +156,7 @@ void run() {
 }
 
 void overlay() {
-  if (Module1::itype == 0) {
+  if (Module1::itype == types::kNoType) {
     platform::messageBox(QString::fromLatin1(kFirstChoose));
     return;
   }
@@ -174,14 +173,14 @@ void overlay() {
   Module1::ab(n) = Module1::ab(n - 1);
   Module1::ior(n) = Module1::ior(n - 1);
   const int t = Module1::itype;
-  const plot::FamilyRow* family = plot::familyOf(t);
-  if (family != nullptr && family->sharesActivity.contains(t)) {
+  const types::TypeRow& row = types::row(t);
+  if (row.sharesActivity) {
     Module1::iDavies(n) = Module1::iDavies(Module1::no2);
     Module1::ionicstrength(n) = Module1::ionicstrength(Module1::no2);
   }
   // The input window carries its K texts over into the new series: it reads
   // them in the entry mode (log K or K) of the series they came from.
-  if (family != nullptr && (family->family == plot::Family::MasterIon || family->family == plot::Family::Precipitation))
+  if (row.family == types::Family::MasterIon || row.family == types::Family::Precipitation)
     Module1::Kslog(n) = Module1::Kslog(Module1::no2);
   Module1::no2 = n;
   Module1::io = 1;
@@ -204,7 +203,7 @@ void toggleCanvas(QAction* action) {
     g_toggle.active = true;
     g_toggle.itype = Module1::itype;
     g_toggle.icursor = Module1::icursor;
-    Module1::itype = 60;
+    Module1::itype = types::kBlankCanvas;
     action->setChecked(true);
   } else {
     Module1::itype = g_toggle.itype;
@@ -266,7 +265,7 @@ void closewindows() {
   using shell::Dialog;
   using shell::DialogKind;
   doprocess = false;
-  for (const plot::WindowRow& e : plot::familyWindows()) {
+  for (const types::WindowRow& e : types::familyWindows()) {
     if (*e.openFlag) {
       if (Dialog* w = Dialog::live(e.kind)) w->Close();
       else *e.openFlag = false;  // a flag without a window: nothing to close

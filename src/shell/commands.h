@@ -4,13 +4,13 @@
 #include <QString>
 #include <functional>
 
-#include "plot/families.h"
+#include "types/typetable.h"
 
 class QAction;
 
 namespace shell {
 struct TypeItem;
-using DialogKind = plot::WindowKind;
+using DialogKind = types::WindowKind;
 class Dialog;
 
 // The class accessor of a window family, registered by the family's code:

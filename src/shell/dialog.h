@@ -9,8 +9,8 @@
 #include <QPointer>
 
 #include "platform/application.h"
-#include "plot/families.h"
 #include "shell/placement.h"
+#include "types/typetable.h"
 
 namespace platform {
 class Graphics;
@@ -19,7 +19,7 @@ class Graphics;
 namespace shell {
 
 // The kinds of the program's windows, as the family table names them.
-using DialogKind = plot::WindowKind;
+using DialogKind = types::WindowKind;
 
 class Dialog : public QDialog {
   Q_OBJECT

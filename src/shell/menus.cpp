@@ -9,10 +9,10 @@
 #include <map>
 
 #include "platform/application.h"
-#include "plot/families.h"
 #include "shell/commands.h"
 #include "shell/plottypes.h"
 #include "state/module1.h"
+#include "types/typetable.h"
 
 namespace shell {
 
@@ -41,19 +41,17 @@ QAction* addItem(QMenu* menu, const QString& name, const QString& text, const QS
 }
 
 bool anyDialogOpen() {
-  for (const plot::WindowRow& w : plot::familyWindows())
+  for (const types::WindowRow& w : types::familyWindows())
     if (*w.openFlag) return true;
   return Module1::windowMessageisopen;
 }
 
 bool overlayEnabledFor(int t) {
-  const plot::FamilyRow* family = plot::familyOf(t);
-  return family != nullptr && family->overlay.contains(t);
+  return types::row(t).overlay;
 }
 
 bool indicatorEnabledFor(int t) {
-  const plot::FamilyRow* family = plot::familyOf(t);
-  return family != nullptr && family->indicator.contains(t);
+  return types::row(t).indicator;
 }
 
 bool isMenuShortcut(QKeyCombination key) {
@@ -112,9 +110,9 @@ void setOutputCommandsAvailable(bool available) {
 
 void updateMenuEnabling() {
   const int t = Module1::itype;
-  setEnabled("FileSavepng", g_outputAvailable && plot::exportable(t));
-  setEnabled("FileSavepdf", g_outputAvailable && plot::exportable(t));
-  setEnabled("FilePrint", g_outputAvailable && plot::printable(t));
+  setEnabled("FileSavepng", g_outputAvailable && types::exportable(t));
+  setEnabled("FileSavepdf", g_outputAvailable && types::exportable(t));
+  setEnabled("FilePrint", g_outputAvailable && types::printable(t));
   setEnabled("FileOverlay", overlayEnabledFor(t));
   setEnabled("FileClose", anyDialogOpen());
   setEnabled("OptionIndicatorRange", indicatorEnabledFor(t));

@@ -1,7 +1,7 @@
 #include "shell/plottypes.h"
 
-#include "plot/families.h"
 #include "state/module1.h"
+#include "types/typetable.h"
 
 namespace shell {
 
@@ -65,8 +65,7 @@ const TypeItem* typeItemByName(const QString& name) {
 }
 
 int solveType(const TypeItem& item) {
-  const plot::SolvePair* pair = plot::solvePairOf(item.type);
-  return Module1::dlc(1) == -1 || pair == nullptr ? item.type : pair->log;
+  return Module1::dlc(1) == -1 ? item.type : types::inStyle(item.type, types::PlotStyle::Log, types::row(item.type).family);
 }
 
 std::vector<QString> definitionPictureFiles(int itype) {
@@ -74,8 +73,8 @@ std::vector<QString> definitionPictureFiles(int itype) {
     if (item.group != MenuGroup::Definitions || item.type != itype) continue;
     const QString stem = QString::fromLatin1(item.name);
     std::vector<QString> files{stem + QStringLiteral(".png")};
-    // The two longest topics continue on a second page below the first.
-    if (itype == 43 || itype == 49) files.push_back(stem + QStringLiteral("2.png"));
+    for (int page = 2; page <= types::row(itype).picturePages; ++page)
+      files.push_back(stem + QString::number(page) + QStringLiteral(".png"));
     return files;
   }
   return {};

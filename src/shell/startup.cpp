@@ -16,6 +16,7 @@
 #include "shell/resources.h"
 #include "shell/window1.h"
 #include "state/module1.h"
+#include "types/typetable.h"
 #include "windows/acidbase/windowka.h"
 #include "windows/cyclic/windowcyclic.h"
 #include "windows/cyclic/windowedata.h"
@@ -92,6 +93,7 @@ plot::MainWindowLink mainWindowLink() {
 }  // namespace
 
 void registerWindows() {
+  types::connectLayers();
   registerDialogAccessor(DialogKind::Message, [] { return WindowMessage::instance(); });
   registerDialogAccessor(DialogKind::Intro, [] { return WindowIntro::instance(); });
   windows::registerAccessor<WindowKa>();

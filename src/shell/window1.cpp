@@ -16,14 +16,14 @@
 #include "platform/graphics.h"
 #include "platform/resources.h"
 #include "platform/system.h"
-#include "plot/dispatch.h"
-#include "plot/families.h"
 #include "shell/commands.h"
 #include "shell/dialog.h"
 #include "shell/menus.h"
 #include "shell/plottypes.h"
 #include "shell/resources.h"
 #include "state/module1.h"
+#include "types/typetable.h"
+#include "types/typetable.h"
 
 namespace {
 Window1* g_window1 = nullptr;
@@ -188,7 +188,7 @@ QImage Window1::definitionPicture(int itype) const {
 
 void Window1::updateScrollBar() {
   const int t = Module1::itype;
-  if (plot::paintDrawing(t).what != plot::Drawing::Picture) {
+  if (types::row(t).paint != types::Drawing::Picture) {
     hideScrollBar();
     return;
   }
@@ -217,17 +217,17 @@ void Window1::paintPlot(platform::Graphics& g) {
   g.fillRectangle(0, 0, canvaswidth, canvasheight);
   g.setDrawingColor(platform::RGB(1, 1, 1));
   const int t = itype;
-  switch (plot::paintDrawing(t).what) {
-    case plot::Drawing::StartText:
+  switch (types::row(t).paint) {
+    case types::Drawing::StartText:
       drawStartText(g);
       break;
-    case plot::Drawing::Plot:
-      plot::drawPlot(g);
+    case types::Drawing::Plot:
+      types::drawPlot(g);
       break;
-    case plot::Drawing::Picture:
+    case types::Drawing::Picture:
       drawDefinitionPicture(g, t);
       break;
-    case plot::Drawing::Nothing:
+    case types::Drawing::Nothing:
       break;
   }
 }
@@ -260,7 +260,7 @@ void Window1::afterPaint() {
   if (windowMessageisopen) {
     // The help page follows the plot type; the types without a page close
     // it. Both happen after this paint, never inside it.
-    const bool noPage = plot::helpPageOf(itype) == plot::HelpPage::Closes;
+    const bool noPage = types::row(itype).help == types::HelpPage::Closes;
     QTimer::singleShot(0, this, [noPage] {
       if (shell::Dialog* d = shell::Dialog::live(shell::DialogKind::Message)) {
         if (noPage && Module1::windowMessageisopen) d->Close();

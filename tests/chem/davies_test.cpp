@@ -26,16 +26,15 @@ TEST_F(Davies, OffMeansAllOnesAndCalculatorForcesIt) {
   struct Case {
     int flag;
     float I;
-    int type;
+    bool calculator;
     bool corrected;
-  } cases[] = {{0, 0.1f, 2, false}, {2, 0.1f, 2, false}, {1, 0.0f, 2, false},
-               {0, 0.1f, 29, true}, {1, -0.5f, 2, false}};
+  } cases[] = {{0, 0.1f, false, false}, {2, 0.1f, false, false}, {1, 0.0f, false, false},
+               {0, 0.1f, true, true}, {1, -0.5f, false, false}};
   for (const Case& c : cases) {
     iDavies(3) = c.flag;
     ionicstrength(3) = c.I;
-    itype = c.type;
     f(4) = 0.123f;  // a stale value from another series
-    davies(3);
+    davies(3, c.calculator);
     for (int z = 0; z <= 10; ++z) {
       ASSERT_TRUE(std::isfinite(f(z)));
       if (!c.corrected || z == 0) EXPECT_EQ(f(z), 1.0f) << "flag " << c.flag << " z " << z;

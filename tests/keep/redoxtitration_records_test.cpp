@@ -109,7 +109,7 @@ TEST_F(KeepRedoxTitrationRecord, StackedRecordWritesTheNineSeriesThePlotDrew) {
   plot::setCanvasMetrics(800, 600);
   platform::Graphics g(canvaswidth, canvasheight);
   g.startRecording();
-  display30(g);
+  displayRedoxTitration(g);
   ASSERT_EQ(no, 9);
   EXPECT_TRUE(sameRecord(keep(40), "redox_titration_stacked.txt"));
 }

@@ -11,8 +11,8 @@
 #include "chem/davies.h"
 #include "chem/fractions.h"
 #include "chem/metaltitration.h"
+#include "curve_probe.h"
 #include "platform/graphics.h"
-#include "plot/dispatch.h"
 #include "plot/display10.h"
 #include "plot/frame.h"
 #include "plot/metrics.h"
@@ -20,8 +20,8 @@
 #include "state/module1.h"
 #include "support/fixture.h"
 #include "support/picture.h"
-#include "curve_probe.h"
 #include "support/series.h"
+#include "types/typetable.h"
 
 using namespace Module1;
 using platform::DrawKind;
@@ -523,7 +523,7 @@ TEST_F(MetalLigandPlot, ScreenAndOutputRouteTheFamilyHere) {
   itype = 13;
   platform::Graphics screen(canvaswidth, canvasheight);
   screen.startRecording();
-  plot::drawPlot(screen);
+  types::drawPlot(screen);
   EXPECT_FALSE(curveLines(screen.ops(), kInk).empty());
   platform::Graphics page(canvaswidth, canvasheight);
   page.startRecording();

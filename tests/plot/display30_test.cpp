@@ -12,7 +12,6 @@
 #include "chem/fractions.h"
 #include "platform/graphics.h"
 #include "platform/numtext.h"
-#include "plot/display30.h"
 #include "shell/commands.h"
 #include "shell/window1.h"
 #include "plot/frame.h"
@@ -22,6 +21,7 @@
 #include "support/fixture.h"
 #include "support/redox_series.h"
 #include "support/trace.h"
+#include "types/typetable.h"
 
 using namespace Module1;
 using platform::Color;
@@ -46,7 +46,7 @@ class RedoxPlot : public testing_support::TarvoTest {
     itype = type;
     platform::Graphics g(canvaswidth, canvasheight);
     g.startRecording();
-    display30(g);
+    types::drawPlot(g);
     return g.ops();
   }
   static int count(const std::vector<DrawOp>& ops, DrawKind kind) {

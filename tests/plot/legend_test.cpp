@@ -11,13 +11,13 @@
 
 #include "platform/graphics.h"
 #include "plot/axes_parts.h"
-#include "plot/dispatch.h"
 #include "plot/frame.h"
 #include "plot/metrics.h"
 #include "state/module1.h"
 #include "support/fixture.h"
 #include "support/masterion_series.h"
 #include "support/redox_series.h"
+#include "types/typetable.h"
 #include "windows/misc/windowpreferences.h"
 #include "windows/pourbaix/pourbaixrows.h"
 
@@ -33,7 +33,7 @@ class Legend : public testing_support::TarvoTest {
     itype = type;
     platform::Graphics g(canvaswidth, canvasheight);
     g.startRecording();
-    plot::drawPlot(g);
+    types::drawPlot(g);
     return g.ops();
   }
   // Every text run's extent, as the recording measures it in the font it
@@ -175,7 +175,7 @@ TEST_F(Legend, PicturesOfLongNamesInTheSmallestWindow) {
     plot::setCanvasMetrics(640, 480);
     c.store();
     platform::Picture picture(canvaswidth, canvasheight);
-    plot::drawPlot(picture.graphics());
+    types::drawPlot(picture.graphics());
     picture.finish();
     EXPECT_TRUE(picture.savePng(testing_support::outputDir() + "/" + c.file));
   }

@@ -136,7 +136,7 @@ class PourbaixPlot : public testing_support::TarvoTest {
   static std::vector<DrawOp> draw() {
     platform::Graphics g(canvaswidth, canvasheight);
     g.startRecording();
-    display30(g);
+    displayPourbaix(g);
     ibord = 5;  // the diagram's box, for the coordinates the tests compute
     return g.ops();
   }
@@ -277,7 +277,7 @@ TEST_F(PourbaixPlot, PictureWithANarrowPotentialRange) {
   miny = 0.5f;
   maxy = 1.0f;
   platform::Picture picture(canvaswidth, canvasheight);
-  display30(picture.graphics());
+  displayPourbaix(picture.graphics());
   ibord = 5;
   picture.finish();
   EXPECT_TRUE(picture.savePng(testing_support::outputDir() + "/pourbaix_iron_narrow_range.png"));

@@ -81,7 +81,7 @@ class RedoxTitrationPlot : public testing_support::TarvoTest {
     ibord = 3;
     platform::Graphics g(canvaswidth, canvasheight);
     g.startRecording();
-    display30(g);
+    displayRedoxTitration(g);
     // The box as it was drawn: type 34 leaves room on the right.
     if (type == 34) ibord = 5;
     return g.ops();

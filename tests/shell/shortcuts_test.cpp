@@ -14,13 +14,13 @@
 #include <QTest>
 #include <optional>
 
-#include "plot/families.h"
 #include "shell/commands.h"
 #include "shell/dialog.h"
 #include "shell/menus.h"
 #include "shell/window1.h"
 #include "state/module1.h"
 #include "support/fixture.h"
+#include "types/typetable.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ TEST_F(Keyboard, EveryMenuShortcutRunsItsItemFromAFieldOfEveryWindow) {
   const std::vector<QAction*> items = shortcutItems();
   ASSERT_GE(items.size(), 13u);
   int windowsTried = 0;
-  for (const plot::WindowRow& row : plot::familyWindows()) {
+  for (const types::WindowRow& row : types::familyWindows()) {
     const bool hasField = focusedField(row.kind) != nullptr;
     settle();
     if (!hasField) continue;
@@ -158,7 +158,7 @@ TEST_F(Keyboard, EveryMenuShortcutRunsItsItemFromAFieldOfEveryWindow) {
 
 TEST_F(Keyboard, EscapeClosesNoWindowAndKeepsWhatWasTyped) {
   int tried = 0;
-  for (const plot::WindowRow& row : plot::familyWindows()) {
+  for (const types::WindowRow& row : types::familyWindows()) {
     QLineEdit* field = focusedField(row.kind);
     if (field == nullptr) continue;
     SCOPED_TRACE(field->window()->windowTitle().toStdString());

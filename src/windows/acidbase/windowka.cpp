@@ -19,10 +19,10 @@
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
-#include "plot/families.h"
 #include "plot/frame.h"
 #include "shell/placement.h"
 #include "state/module1.h"
+#include "types/typetable.h"
 #include "windows/common/fieldcopy.h"
 #include "windows/common/formcontrols.h"
 
@@ -447,13 +447,13 @@ void WindowKa::BevelButtonClear_Pressed() {
     EditFieldKw->setText(CheckboxLogK->isChecked() ? QStringLiteral("-14") : QStringLiteral("1e-14"));
     name(0) = QString();
     mytitle(0) = QString();
-    if (plot::inFamily(itype, plot::Family::MetalLigand)) {
+    if (types::inFamily(itype, types::Family::MetalLigand)) {
       mytitle(1) = name(1);
       if (F0prime(no2) > 1) mytitle(1) = mytitle(1) + QStringLiteral(", ") + name(5) + QStringLiteral(" buffer complexation");
     }
     CheckboxKw->setChecked(true);
     Checkboxf->setChecked(false);
-    if (plot::inFamily(itype, plot::Family::MetalLigand) && EditField11->text().isEmpty()) EditField11->setText(QStringLiteral("14.000"));
+    if (types::inFamily(itype, types::Family::MetalLigand) && EditField11->text().isEmpty()) EditField11->setText(QStringLiteral("14.000"));
     // The unticked box means no corrections: the series and the activity
     // fields follow it, so the plot and the box agree.
     iDavies(no2) = 0;
@@ -470,22 +470,21 @@ void WindowKa::selectRadio(int member) {
 
 void WindowKa::applyRadioState() {
   using namespace Module1;
-  const bool solveType = plot::inFamily(itype, plot::Family::AcidBase) && plot::solvePairOf(itype) != nullptr;
+  const bool solveType = types::inFamily(itype, types::Family::AcidBase) && types::row(itype).stylePartner != 0;
+  const int before = itype;
   if (RadioButton1[0]->isChecked()) {
     if (solveType) dlc(no2) = -1;
     else ab(no2) = -1;
-    if (itype == 6) itype = 5;
-    if (itype == 8) {
-      itype = 7;
+    itype = types::inStyle(itype, types::PlotStyle::Distribution, types::Family::AcidBase);
+    if (before == 8 && itype == 7) {
       StaticText1->hide();
       EditField1->hide();
     }
   } else {
     if (solveType) dlc(no2) = 1;
     else ab(no2) = 1;
-    if (itype == 5) itype = 6;
-    if (itype == 7) {
-      itype = 8;
+    itype = types::inStyle(itype, types::PlotStyle::Log, types::Family::AcidBase);
+    if (before == 7 && itype == 8) {
       StaticText1->show();
       EditField1->show();
     }
@@ -547,12 +546,12 @@ void WindowKa::CheckboxmL_ValueChanged() {
 // pH go to the table only in the acid-base types: in the metal-ligand types
 // its fields hold the metal's total and a pL.
 void WindowKa::EditField1_TextChanged() {
-  if (plot::inFamily(Module1::itype, plot::Family::AcidBase))
+  if (types::inFamily(Module1::itype, types::Family::AcidBase))
     announce(windows::SharedField::Total, EditField1->text(), {Kind::Alpha});
 }
 
 void WindowKa::EditField11_TextChanged() {
-  if (plot::inFamily(Module1::itype, plot::Family::AcidBase))
+  if (types::inFamily(Module1::itype, types::Family::AcidBase))
     announce(windows::SharedField::Ph, EditField11->text(), {Kind::Alpha});
 }
 

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "plot/families.h"
 #include "state/module1.h"
+#include "types/typetable.h"
 #include "windows/acidbase/windowka.h"
 
 namespace {
@@ -70,7 +70,7 @@ void WindowKa::loadExample(Example which, QPushButton* pressed) {
     };
 
     const int t = itype;
-    if (plot::inFamily(t, plot::Family::AcidBase)) {
+    if (types::inFamily(t, types::Family::AcidBase)) {
       const DataSet& set = kAcid[index];
       const QString conc = t == 9 ? QStringLiteral("3.16") : QStringLiteral("0.1");
       EditField1->setText(conc);

@@ -21,9 +21,9 @@
 #include "platform/notices.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
-#include "plot/families.h"
 #include "shell/commands.h"
 #include "state/module1.h"
+#include "types/typetable.h"
 #include "windows/acidbase/windowka.h"
 #include "windows/common/formcontrols.h"
 #include "windows/common/numbers.h"
@@ -80,7 +80,7 @@ void WindowKa::store(int b) {
   counter(b) = truncatedInt(Val(EditField10->text()));
   // In the metal-ligand types this window serves the ligand's acid, and its
   // fixed pH is not the chosen pL that cursor_pos holds there.
-  if (plot::inFamily(itype, plot::Family::AcidBase)) cursor_pos = EditField11->text();
+  if (types::inFamily(itype, types::Family::AcidBase)) cursor_pos = EditField11->text();
   windows::storeTyped(mL(b), EditField12->text());
   if (const std::optional<float> I = windows::ionicStrength(EditField13->text())) ionicstrength(b) = *I;
 
@@ -129,7 +129,7 @@ void WindowKa::store(int b) {
   }
 
   davies(b);
-  shareActivitySettings(b, plot::Family::AcidBase);
+  shareActivitySettings(b, types::Family::AcidBase);
 }
 
 // ---------------------------------------------------------------- retrieve
@@ -155,7 +155,7 @@ void WindowKa::retrieve(int s) {
   float pHvalue = H(s) > 0 ? -Module1::log10(H(s)) : 14.0f;
   if (pHvalue == 0) pHvalue = 0;  // no "-0" in the field
   EditField11->setText(platform::Format(pHvalue, QStringLiteral("-##.000")));
-  if (plot::inFamily(itype, plot::Family::MetalLigand)) EditField11->setText(Kftext(11, s));
+  if (types::inFamily(itype, types::Family::MetalLigand)) EditField11->setText(Kftext(11, s));
   EditField12->setText(Katext(12, s));
   EditField13->setText(Str(ionicstrength(s)));
   EditFieldKw->setText(Katext(13, s));
@@ -245,7 +245,7 @@ void WindowKa::process() {
   if (InputWindow* buffer = openInput(Kind::BufferKf)) buffer->wDavies(no2);
   if (doprocess) Refresh();
   refreshTitleWindow();
-  if (plot::inFamily(itype, plot::Family::AcidBase)) repaintPlot();
+  if (types::inFamily(itype, types::Family::AcidBase)) repaintPlot();
 }
 
 // ---------------------------------------------------------------- navigator

@@ -154,10 +154,10 @@ void InputWindow::activityBoxChanged(QCheckBox* box) {
   process();
 }
 
-void InputWindow::shareActivitySettings(int series, plot::Family family) {
+void InputWindow::shareActivitySettings(int series, types::Family family) {
   using namespace Module1;
-  const plot::FamilyRow* row = plot::familyOf(itype);
-  if (no < 2 || row == nullptr || row->family != family || !row->sharesActivity.contains(itype)) return;
+  const types::TypeRow& row = types::row(itype);
+  if (no < 2 || row.family != family || !row.sharesActivity) return;
   for (int k = 1; k <= no; ++k) {
     ionicstrength(k) = ionicstrength(series);
     iDavies(k) = iDavies(series);

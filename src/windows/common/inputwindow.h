@@ -119,7 +119,7 @@ class InputWindow : public shell::Dialog {
   // In the solve types of `family` (the window's own) that compare their
   // series at one ionic strength, every series 1..no takes the activity
   // settings of `series`.
-  void shareActivitySettings(int series, plot::Family family);
+  void shareActivitySettings(int series, types::Family family);
 
   // --- numeric fields
   // Declares the fields that hold numbers, in the precision their values are

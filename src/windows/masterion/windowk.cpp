@@ -27,6 +27,7 @@
 #include "shell/placement.h"
 #include "state/module1.h"
 #include "windows/common/fieldcopy.h"
+#include "types/typetable.h"
 #include "windows/common/formcontrols.h"
 #include "windows/common/mainwindow.h"
 #include "windows/masterion/windowfraction.h"
@@ -419,18 +420,15 @@ void WindowK::selectRadio(int member) {
 
 void WindowK::applyRadioState() {
   using namespace Module1;
+  const int before = itype;
   if (RadioButton1[0]->isChecked()) {
     dlc(no) = -1;
-    if (itype == 26 || itype == 28) {
-      itype = itype - 1;
-      setWeightColumn(true);
-    }
+    itype = types::inStyle(itype, types::PlotStyle::Distribution, types::Family::MasterIon);
+    if (itype != before) setWeightColumn(true);
   } else {
     dlc(no) = 1;
-    if (itype == 25 || itype == 27) {
-      itype = itype + 1;
-      setWeightColumn(false);
-    }
+    itype = types::inStyle(itype, types::PlotStyle::Log, types::Family::MasterIon);
+    if (itype != before) setWeightColumn(false);
   }
 }
 

@@ -58,7 +58,7 @@ void WindowK::store(int a) {
   const bool constant = !EditField6->text().isEmpty();
   if (!constant) constantspeciesvalue(a) = 0.0f;
   else windows::storeTyped(constantspeciesvalue(a), EditField7->text());
-  shareActivitySettings(a, plot::Family::MasterIon);
+  shareActivitySettings(a, types::Family::MasterIon);
 
   nK(a) = 0;
   for (int i = 0; i < kRows; ++i) {

@@ -21,6 +21,7 @@
 #include "plot/frame.h"
 #include "shell/placement.h"
 #include "state/module1.h"
+#include "types/typetable.h"
 #include "windows/common/fieldcopy.h"
 #include "windows/common/formcontrols.h"
 #include "windows/common/numbers.h"
@@ -480,19 +481,18 @@ void WindowKf::selectRadio(int member) {
 
 void WindowKf::applyRadioState() {
   using namespace Module1;
+  const int before = itype;
   if (RadioButton1[0]->isChecked()) {
     dlc(no) = -1;
-    if (itype == 16) itype = 15;
-    if (itype == 18) {
-      itype = 17;
+    itype = types::inStyle(itype, types::PlotStyle::Distribution, types::Family::MetalLigand);
+    if (before == 18 && itype == 17) {
       StaticText1->hide();
       EditField1->hide();
     }
   } else {
     dlc(no) = 1;
-    if (itype == 15) itype = 16;
-    if (itype == 17) {
-      itype = 18;
+    itype = types::inStyle(itype, types::PlotStyle::Log, types::Family::MetalLigand);
+    if (before == 17 && itype == 18) {
       StaticText1->show();
       EditField1->show();
     }

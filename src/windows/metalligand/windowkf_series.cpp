@@ -106,7 +106,7 @@ void WindowKf::store(int s) {
   }
 
   davies(s);
-  shareActivitySettings(s, plot::Family::MetalLigand);
+  shareActivitySettings(s, types::Family::MetalLigand);
 }
 
 // ---------------------------------------------------------------- retrieve

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/graphics.h"
-#include "plot/families.h"
 #include "state/module1.h"
+#include "types/typetable.h"
 #include "windows/misc/helprows.h"
 
 namespace help {
@@ -387,21 +387,21 @@ Rows redoxPage() {
 
 void drawPage(platform::Graphics& g, int itype) {
   Rows rows;
-  switch (plot::helpPageOf(itype)) {
-    case plot::HelpPage::AcidBase:
+  switch (types::row(itype).help) {
+    case types::HelpPage::AcidBase:
       rows = acidBasePage();
       break;
-    case plot::HelpPage::MetalLigand:
+    case types::HelpPage::MetalLigand:
       rows = metalLigandPage();
       break;
-    case plot::HelpPage::Solubility:
+    case types::HelpPage::Solubility:
       rows = solubilityPage();
       break;
-    case plot::HelpPage::Redox:
+    case types::HelpPage::Redox:
       rows = redoxPage();
       break;
-    case plot::HelpPage::None:
-    case plot::HelpPage::Closes:
+    case types::HelpPage::None:
+    case types::HelpPage::Closes:
       return;
   }
   const double th = g.textHeight();

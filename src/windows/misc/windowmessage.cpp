@@ -10,11 +10,11 @@
 #include "platform/application.h"
 #include "platform/graphics.h"
 #include "platform/system.h"
-#include "plot/families.h"
 #include "shell/placement.h"
 #include "shell/resources.h"
 #include "state/module1.h"
 #include "windows/common/mainwindow.h"
+#include "types/typetable.h"
 #include "windows/misc/helppages.h"
 
 WindowMessage* WindowMessage::instance() { return shell::accessor<WindowMessage>(); }
@@ -71,7 +71,7 @@ void WindowMessage::paintPage(platform::Graphics& g) {
   g.setFontSize(kPageFontSize);
   if (dark) g.setDrawingColor(platform::RGB(255, 255, 255));
   const int t = Module1::itype;
-  if (plot::helpPageOf(t) == plot::HelpPage::Closes) {
+  if (types::row(t).help == types::HelpPage::Closes) {
     // No page for these types: the window closes itself, after this paint.
     if (Module1::windowMessageisopen)
       QTimer::singleShot(0, this, [this] {

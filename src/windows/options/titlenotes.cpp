@@ -8,7 +8,7 @@ namespace options {
 
 namespace {
 
-using plot::WindowKind;
+using types::WindowKind;
 
 constexpr std::array<NoteWindow, 9> kNoteWindows = {{
     {WindowKind::Ka, 0},
@@ -50,25 +50,22 @@ QString composedTitle(const TitleForm& form) {
 
 }  // namespace
 
-int titleSlot(int itype) {
-  const plot::FamilyRow* family = plot::familyOf(itype);
-  return family != nullptr ? family->titleSlot : -1;
-}
+int titleSlot(int itype) { return types::row(itype).frame.titleSlot; }
 
 int noteSlotShown(int itype) {
-  const plot::FamilyRow* family = plot::familyOf(itype);
-  if (family != nullptr && family->inputWindow)
+  const std::optional<WindowKind> window = types::row(itype).inputWindow;
+  if (window)
     for (const NoteWindow& w : kNoteWindows)
-      if (w.kind == *family->inputWindow) return w.slot;
+      if (w.kind == *window) return w.slot;
   return 0;
 }
 
-bool hasLigandClauses(int itype) { return plot::inFamily(itype, plot::Family::MetalLigand); }
+bool hasLigandClauses(int itype) { return types::row(itype).ligandClauses != types::LigandClauses::None; }
 
 std::span<const NoteWindow> noteWindows() { return kNoteWindows; }
 
-bool isOpen(plot::WindowKind kind) {
-  for (const plot::WindowRow& row : plot::familyWindows())
+bool isOpen(types::WindowKind kind) {
+  for (const types::WindowRow& row : types::familyWindows())
     if (row.kind == kind) return *row.openFlag;
   return false;
 }

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "plot/families.h"
+#include "types/typetable.h"
 
 namespace options {
 
@@ -25,12 +25,12 @@ bool hasLigandClauses(int itype);
 
 // An input window that carries a note, and the note slot it shows.
 struct NoteWindow {
-  plot::WindowKind kind;
+  types::WindowKind kind;
   int slot;
 };
 // The nine note windows in the order Apply writes them.
 std::span<const NoteWindow> noteWindows();
-bool isOpen(plot::WindowKind kind);
+bool isOpen(types::WindowKind kind);
 bool anyNoteWindowOpen();
 
 // The editor's texts: the main field, the "Complexation" field (the buffer
@@ -50,7 +50,7 @@ QString withoutColon(const QString& text);
 // of the current family (while plottitle). A closed window is skipped, and
 // never created.
 struct Applied {
-  std::vector<plot::WindowKind> notesWritten;  // windows to repaint, in order
+  std::vector<types::WindowKind> notesWritten;  // windows to repaint, in order
   bool repaintMain = false;
 };
 Applied applyTitleForm(const TitleForm& form);

@@ -129,12 +129,9 @@ void WindowDavies::EditField3_TextChanged() {
   usable_ = chem::daviesUsable(I);
   if (usable_) {
     ionicstrength(no2) = I;
-    // The calculator's type makes davies compute whether or not the series
-    // has its corrections on; the type and the series' flag stay as they were.
-    const int saved = itype;
-    itype = 29;
-    davies(no2);
-    itype = saved;
+    // The calculator computes whether or not the series has its
+    // corrections on; the series' flag stays as it was.
+    davies(no2, true);
   }
   if (doprocess) process();
 }

@@ -7,9 +7,9 @@
 #include "platform/application.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
-#include "plot/families.h"
 #include "shell/commands.h"
 #include "shell/placement.h"
+#include "types/typetable.h"
 #include "windows/common/formcontrols.h"
 #include "windows/common/mainwindow.h"
 #include "windows/common/numbers.h"
@@ -38,7 +38,7 @@ void WindowIndicator::createControls() {
 }
 
 int WindowIndicator::slotOf(int itype) {
-  const int slot = itype / 10;
+  const int slot = types::row(itype).frame.indicatorSlot;
   return slot >= 0 && slot <= Module1::ndicator.upper() ? slot : -1;
 }
 
@@ -53,9 +53,9 @@ void WindowIndicator::opening() {
   setLeft(shell::inputWindowLeft(windows::mainWindowRect(), Width(), display.width()));
   // Under the input window of the titration's family, which opens when it is
   // closed. A family whose window is not built yet leaves the top alone.
-  const plot::FamilyRow* family = plot::familyOf(itype);
-  if (family != nullptr && family->indicator.contains(itype) && family->inputWindow)
-    if (shell::Dialog* input = shell::dialogFor(*family->inputWindow))
+  const types::TypeRow& row = types::row(itype);
+  if (row.indicator && row.inputWindow)
+    if (shell::Dialog* input = shell::dialogFor(*row.inputWindow))
       setTop(shell::belowTop(input->placementRect(), Height(), windowgaptop, display.height()));
 
   setCaptions();
@@ -72,15 +72,15 @@ void WindowIndicator::closing() {
 }
 
 void WindowIndicator::setCaptions() {
-  const plot::FamilyRow* family = plot::familyOf(Module1::itype);
-  if (family == nullptr || !family->indicator.contains(Module1::itype)) return;
-  const char* quantity = family->family == plot::Family::AcidBase        ? "Indicator pH"
-                         : family->family == plot::Family::MetalLigand   ? "Indicator pM"
-                         : family->family == plot::Family::Precipitation ? "Indicator pX"
-                                                                         : "Indicator E";
+  const types::TypeRow& row = types::row(Module1::itype);
+  if (!row.indicator) return;
+  const char* quantity = row.family == types::Family::AcidBase        ? "Indicator pH"
+                         : row.family == types::Family::MetalLigand   ? "Indicator pM"
+                         : row.family == types::Family::Precipitation ? "Indicator pX"
+                                                                      : "Indicator E";
   StaticText1->setText(QString::fromLatin1(quantity));
-  StaticText2->setText(family->family == plot::Family::RedoxTitration ? QString::fromUtf8("range = \u00b10.06 volts")
-                                                                      : QString::fromUtf8("range = \u00b11 p-units"));
+  StaticText2->setText(row.family == types::Family::RedoxTitration ? QString::fromUtf8("range = \u00b10.06 volts")
+                                                                  : QString::fromUtf8("range = \u00b11 p-units"));
 }
 
 void WindowIndicator::Refresh() {

@@ -10,6 +10,7 @@
 #include "platform/application.h"
 #include "platform/system.h"
 #include "shell/menus.h"
+#include "types/typetable.h"
 #include "windows/common/formcontrols.h"
 
 namespace {
@@ -69,9 +70,16 @@ void WindowTitle::createControls() {
 }
 
 int WindowTitle::heightFor(int itype) {
-  if (!options::hasLigandClauses(itype)) return 100;
-  // Types 11 and 12 have no titrant, so no protonation row.
-  return itype <= 12 ? 125 : 150;
+  // A row for each clause the type's title takes.
+  switch (types::row(itype).ligandClauses) {
+    case types::LigandClauses::None:
+      return 100;
+    case types::LigandClauses::Complexation:
+      return 125;
+    case types::LigandClauses::ComplexationAndProtonation:
+      break;
+  }
+  return 150;
 }
 
 // ---------------------------------------------------------------- opening
@@ -155,7 +163,7 @@ options::TitleForm WindowTitle::form() const {
 void WindowTitle::process() {
   if (Module1::track) platform::trace(QStringLiteral("Tracking on: WindowTitle.process"));
   const options::Applied applied = options::applyTitleForm(form());
-  for (plot::WindowKind kind : applied.notesWritten)
+  for (types::WindowKind kind : applied.notesWritten)
     if (shell::Dialog* w = shell::Dialog::live(kind)) w->Refresh();
   if (applied.repaintMain) repaintPlot();
 }

@@ -21,6 +21,7 @@
 #include "shell/commands.h"
 #include "state/module1.h"
 #include "windows/common/fieldcopy.h"
+#include "types/typetable.h"
 #include "windows/common/formcontrols.h"
 
 using platform::RGB;
@@ -270,16 +271,19 @@ void WindowE::selectStyle(int member) {
 
 void WindowE::applyStyleType() {
   using namespace Module1;
+  const int before = itype;
   if (style_[0]->isChecked()) {
-    if (itype == 38) {
-      itype = 37;
+    itype = types::inStyle(itype, types::PlotStyle::Distribution, types::Family::Redox);
+    if (itype != before) {
       Label6->hide();
       EditField7->hide();
     }
-  } else if (itype == 37) {
-    itype = 38;
-    Label6->show();
-    EditField7->show();
+  } else {
+    itype = types::inStyle(itype, types::PlotStyle::Log, types::Family::Redox);
+    if (itype != before) {
+      Label6->show();
+      EditField7->show();
+    }
   }
 }
 

@@ -255,7 +255,7 @@ void WindowR::Refresh() {
 
 void WindowR::updateForm() {
   using namespace Module1;
-  if (plot::inFamily(itype, plot::Family::RedoxTitration)) Label10->setVisible(imL == 0);
+  if (types::inFamily(itype, types::Family::RedoxTitration)) Label10->setVisible(imL == 0);
   overlay();
 }
 

@@ -17,6 +17,7 @@
 #include "platform/system.h"
 #include "plot/frame.h"
 #include "state/module1.h"
+#include "types/typetable.h"
 #include "windows/common/fieldcopy.h"
 #include "windows/common/formcontrols.h"
 
@@ -171,7 +172,9 @@ void WindowBufferKf::opening() {
                          static_cast<QWidget*>(EditField3)})
         w->hide();
     }
-    if (itype == 13 || itype == 14 || itype == 19) setWindowTitle(QStringLiteral("Metal and Buffer Equilibria"));
+    // The metal-ligand titrations.
+    if (types::inFamily(itype, types::Family::MetalLigand) && types::row(itype).indicator)
+      setWindowTitle(QStringLiteral("Metal and Buffer Equilibria"));
   }
   PushButton4->click();
 }

@@ -13,13 +13,13 @@
 #include "keep/keep_support.h"
 #include "masterion_fixture.h"
 #include "platform/system.h"
-#include "plot/families.h"
 #include "shell/commands.h"
 #include "shell/dialog.h"
 #include "support/masterion_series.h"
 #include "support/redox_series.h"
 #include "windows/common/fieldcopy.h"
 #include "windows/common/inputwindow.h"
+#include "types/typetable.h"
 
 using namespace Module1;
 using platform::Val;

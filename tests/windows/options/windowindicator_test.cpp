@@ -14,6 +14,7 @@
 #include "platform/numericfield.h"
 #include "plot/frame.h"
 #include "support/series.h"
+#include "types/typetable.h"
 
 using namespace Module1;
 using testing_support::closeAllDialogs;
@@ -183,7 +184,7 @@ TEST_F(IndicatorWindow, BandFollowsTheFieldOnTheTwelveTitrationTypes) {
       const bool drawsNothing = std::none_of(ops.begin(), ops.end(), [](const platform::DrawOp& op) {
         return op.kind == platform::DrawKind::Line;
       });
-      if (plot::paintDrawing(type).renderer == nullptr || drawsNothing) {
+      if (types::row(type).draw == nullptr || drawsNothing) {
         // The family draws nothing yet: the band routine alone.
         miny = volts ? -1.0f : 0.0f;
         maxy = volts ? 1.5f : 14.0f;

@@ -9,16 +9,16 @@
 #include "windows/options/titlenotes.h"
 
 using namespace Module1;
-using plot::WindowKind;
+using types::WindowKind;
 using testing_support::MainPaints;
 using testing_support::OptionsTest;
 
 namespace {
 
 void openFlags(std::initializer_list<WindowKind> kinds) {
-  for (const plot::WindowRow& row : plot::familyWindows()) *row.openFlag = false;
+  for (const types::WindowRow& row : types::familyWindows()) *row.openFlag = false;
   for (WindowKind k : kinds)
-    for (const plot::WindowRow& row : plot::familyWindows())
+    for (const types::WindowRow& row : types::familyWindows())
       if (row.kind == k) *row.openFlag = true;
 }
 
