@@ -247,9 +247,9 @@ void WindowCyclic::opening() {
   if (platform::isDarkMode()) {
     // The slider's caption stands on the white canvas.
     QLabel* caption = Window1::instance()->Label1();
-    QPalette p = caption->palette();
-    p.setColor(QPalette::WindowText, QColor(1, 1, 1));
-    caption->setPalette(p);
+    QPalette palette = caption->palette();
+    palette.setColor(QPalette::WindowText, QColor(1, 1, 1));
+    caption->setPalette(palette);
   }
   placeBesideMain();
   retrieve(no2);

@@ -483,7 +483,7 @@ TEST_F(MetalLigandPlot, NothingNonFiniteForAnyTypeOrInput) {
          ionicstrength(s) = 0.1f;
        }},
   };
-  auto check = [this](const QString& what, bool needLines) {
+  auto check = [](const QString& what, bool needLines) {
     for (int ml : {0, 1}) {
       imL = ml;
       for (int type = 11; type <= 19; ++type) {

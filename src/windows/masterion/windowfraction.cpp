@@ -214,13 +214,13 @@ void WindowFraction::process() {
   davies(no);
   {
     const windows::FormFill fill;
-    for (QLineEdit* f : EditField2) f->setText(QString());
+    for (QLineEdit* field : EditField2) field->setText(QString());
     unshown_ = false;
     if (masterType(itype)) processMasterIon();
     else if (redoxType(itype)) processRedox();
     // Shown from their first digit, in a font small enough to show the
     // exponent too: a value cut short could hide it.
-    for (QLineEdit* f : EditField2) f->setCursorPosition(0);
+    for (QLineEdit* field : EditField2) field->setCursorPosition(0);
     windows::fitFieldFonts({EditField2.begin(), EditField2.end()});
   }
   Refresh();
