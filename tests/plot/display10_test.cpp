@@ -20,7 +20,7 @@
 #include "state/module1.h"
 #include "support/fixture.h"
 #include "support/picture.h"
-#include "curve_probe.h"
+#include "support/renderer.h"
 #include "support/series.h"
 
 using namespace Module1;
@@ -204,28 +204,9 @@ TEST_F(MetalLigandPlotChemistry, FractionRoutineMatchesAnIndependentReference) {
 
 // ---------------------------------------------------------------- the plots
 
-class MetalLigandPlot : public testing_support::TarvoTest {
+class MetalLigandPlot : public testing_support::RendererTest {
  protected:
-  void SetUp() override {
-    TarvoTest::SetUp();
-    plot::setCanvasMetrics(1000, 750);
-  }
-  static std::vector<DrawOp> draw(int type) {
-    itype = type;
-    platform::Graphics g(canvaswidth, canvasheight);
-    g.startRecording();
-    display10(g);
-    return g.ops();
-  }
-  static int count(const std::vector<DrawOp>& ops, DrawKind kind) {
-    return static_cast<int>(std::count_if(ops.begin(), ops.end(), [kind](const DrawOp& o) { return o.kind == kind; }));
-  }
-  static std::vector<DrawOp> curveLines(const std::vector<DrawOp>& ops, platform::Color c) {
-    return curve_probe::curveLines(ops, c);
-  }
-  static bool passes(const std::vector<DrawOp>& ops, platform::Color c, double x, double y, double tol = 1.0) {
-    return curve_probe::passes(ops, c, x, y, tol);
-  }
+  static std::vector<DrawOp> draw(int type) { return record(display10, type); }
   // Canvas point of a titration point (fraction axis).
   static double px(double phi) { return xw(static_cast<float>(phi / maxx)); }
   static double py(double pM) { return yh(static_cast<float>(1 - pM / maxy)); }
