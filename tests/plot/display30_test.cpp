@@ -192,6 +192,10 @@ TEST_F(RedoxPlot, PotentialRangeComesFromTheFirstAndLastCouple) {
   };
   for (const Case& c : cases) {
     storeRedox(1, "range", {"A", "B", "C", "D"}, c.rows);
+    // The potentials as numbers, also one beyond single precision that the
+    // window's store refuses: the renderer must cope with it all the same.
+    for (size_t r = 0; r < c.rows.size(); ++r)
+      EE(0, static_cast<int>(r) + 1, 1) = static_cast<float>(platform::Val(c.rows[r].potential));
     nK(1) = static_cast<int>(c.rows.size());
     const std::vector<DrawOp> ops = draw(c.type);
     EXPECT_FLOAT_EQ(minx, c.minX) << c.rows.back().potential.toStdString();
