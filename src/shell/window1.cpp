@@ -262,9 +262,9 @@ void Window1::afterPaint() {
     // it. Both happen after this paint, never inside it.
     const bool noPage = types::row(itype).help == types::HelpPage::Closes;
     QTimer::singleShot(0, this, [noPage] {
-      if (shell::Dialog* d = shell::Dialog::live(shell::DialogKind::Message)) {
-        if (noPage && Module1::windowMessageisopen) d->Close();
-        else d->Refresh();
+      if (shell::Dialog* dialog = shell::Dialog::live(shell::DialogKind::Message)) {
+        if (noPage && Module1::windowMessageisopen) dialog->Close();
+        else dialog->Refresh();
       }
     });
   }

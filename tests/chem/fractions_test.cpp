@@ -37,7 +37,7 @@ TEST_F(Fractions, Log10OfZeroAndNaNIsZero) {
 }
 
 TEST_F(Fractions, AceticAcidIsHalfDissociatedAtItsPKa) {
-  setAcid(1, {-4.76}, 0.1, 0.1, 0.1);
+  setAcid(1, {-4.76}, 0.1, 0.1);
   EXPECT_EQ(alpha(pHtoH(4.76), 1), QString());
   EXPECT_NEAR(a(0), 0.5, 1e-6);
   EXPECT_NEAR(a(1), 0.5, 1e-6);
@@ -46,7 +46,7 @@ TEST_F(Fractions, AceticAcidIsHalfDissociatedAtItsPKa) {
 }
 
 TEST_F(Fractions, PhosphoricAcidAcrossThePHScale) {
-  setAcid(1, {-2.15, -7.20, -12.35}, 0.1, 0.1, 0.1);
+  setAcid(1, {-2.15, -7.20, -12.35}, 0.1, 0.1);
   for (int k = 0; k <= 56; ++k) {
     EXPECT_EQ(alpha(pHtoH(k * 0.25), 1), QString());
     EXPECT_NEAR(sumOf(a, 3), 1.0, 1e-12) << "pH " << k * 0.25;
@@ -147,13 +147,13 @@ TEST_F(Fractions, ComplexChargeBeyondTheTableLeavesLaterTermsUncorrected) {
   iDavies(2) = 1;
   ionicstrength(2) = 0.1f;
   davies(2);
-  const float L = 0.01f;
+  const float ligand = 0.01f;
   auto f_ = [](int z) { return static_cast<double>(f(std::abs(z))); };
-  EXPECT_EQ(delta(L, 2), "ML5 complex charge of -13  is too large for activity corrections!");
+  EXPECT_EQ(delta(ligand, 2), "ML5 complex charge of -13  is too large for activity corrections!");
   EXPECT_EQ(iDavies(2), 0);
   double beta = 1;
   for (int i = 1; i <= 6; ++i) {
-    beta *= Kf(i, 2) * L;
+    beta *= Kf(i, 2) * ligand;
     const double correction = i <= 4 ? f_(2) * std::pow(f_(3), i) / f_(2 - 3 * i) : 1.0;
     EXPECT_NEAR(d(i) / d(0), beta * correction, 1e-9 * beta * correction) << "ML" << i;
   }
@@ -164,7 +164,7 @@ TEST_F(Fractions, ComplexChargeBeyondTheTableLeavesLaterTermsUncorrected) {
   chargeL(2) = -1;
   iDavies(2) = 1;
   davies(2);
-  EXPECT_EQ(delta(L, 2), "Ion charges are too large for activity corrections!");
+  EXPECT_EQ(delta(ligand, 2), "Ion charges are too large for activity corrections!");
   EXPECT_EQ(iDavies(2), 0);
 }
 
@@ -216,17 +216,17 @@ TEST_F(Fractions, ExtremeInputsStayFiniteAndSumToOne) {
 
   // Acids: constants that overflow single precision, h far out of range, a
   // missing middle constant.
-  setAcid(1, {30, 30, 30}, 0.1, 0.1, 0.1);
+  setAcid(1, {30, 30, 30}, 0.1, 0.1);
   EXPECT_EQ(alpha(1e-30f, 1), QString());
   finiteAndWhole(a, 3, "log Ka 30 at h 1e-30");
   EXPECT_NEAR(a(3), 1.0, 1e-12);
   EXPECT_NEAR(std::log10(D0), 180, 1e-6);  // unnormalised, on its usual scale
-  setAcid(1, {-4.76}, 0.1, 0.1, 0.1);
+  setAcid(1, {-4.76}, 0.1, 0.1);
   Ka(1, 1) = inf;  // log Ka 40 typed into a Single
   EXPECT_EQ(alpha(1e-30f, 1), QString());
   finiteAndWhole(a, 1, "infinite Ka");
   EXPECT_NEAR(a(1), 1.0, 1e-12);
-  setAcid(1, {-2, -7, -12}, 0.1, 0.1, 0.1);
+  setAcid(1, {-2, -7, -12}, 0.1, 0.1);
   EXPECT_EQ(alpha(0.0f, 1), QString());
   finiteAndWhole(a, 3, "h = 0");
   EXPECT_NEAR(a(3), 1.0, 1e-12);

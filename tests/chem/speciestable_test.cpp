@@ -90,9 +90,8 @@ TEST_F(SpeciesTable, SaturatedSolutionsAtTheirOwnPX) {
 TEST_F(SpeciesTable, ConstantSpeciesAndRowsWithoutK) {
   // AgCl(aq) = 1000 [Cl-][Ag+] with [Ag+] held at 1 mM; a row without K
   // between two species.
-  storeMaster(1, "Cl-", {{"AgCl(aq)", "1000", "1", "1"}, {"Na+", "", "0"}, {"K+", "0.1", "0"}}, false);
-  constantspeciesname(1) = "Ag+";
-  constantspeciesvalue(1) = 0.001f;
+  storeMaster(1, "Cl-", {{"AgCl(aq)", "1000", "1", "1"}, {"Na+", "", "0"}, {"K+", "0.1", "0"}}, false, "Ag+",
+              "0.001");
   const chem::SpeciesTable t = chem::masterIonSpeciesTable(1, 1, "3");
   ASSERT_EQ(t.count, 4);
   EXPECT_EQ(row(t, 0).text, "0.001") << "1000 x 0.001 x 0.001";

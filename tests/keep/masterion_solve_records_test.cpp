@@ -82,9 +82,8 @@ TEST_F(KeepMasterIonSolve, OnlyTheLastSeriesIsWritten) {
 
 TEST_F(KeepMasterIonSolve, SpeciesTableWithoutOpeningIt) {
   itype = 27;
-  storeMaster(1, "Cl-", {{"AgCl(aq)", "1000", "1", "1"}, {"Na+", "", "0"}, {"K+", "0.1", "0"}}, false);
-  constantspeciesname(1) = "Ag+";
-  constantspeciesvalue(1) = 0.001f;
+  storeMaster(1, "Cl-", {{"AgCl(aq)", "1000", "1", "1"}, {"Na+", "", "0"}, {"K+", "0.1", "0"}}, false, "Ag+",
+              "0.001");
   mytitle(2) = "Silver chloride";
   name(2) = "AgCl(s) in 1 mM Ag+";
   cursor_pos = "3";

@@ -78,9 +78,11 @@ TEST_F(KeepRedoxRecord, FractionsAtTheChosenPotential) {
   storeRedoxExample(1, 3);
   storeRedox(2, "Copper", {"Cu+", "Cu+2"}, {{"1", "1", "", "1", "", "0.153"}}, 2.5, 0.01);
   name(3) = "Copper";
+  cursor_pos = QString();  // the examples choose 0.5 V
   no = 2;
-  EXPECT_EQ(linesOf(keep(37)), QStringList({"", "Solve redox fractions", "Copper", "E = ", "pH = 2.5", "Cu+ = ",
-                                            "Cu+2 = "}));
+  // The title is the one the manganese example gave.
+  EXPECT_EQ(linesOf(keep(37)), QStringList({"Manganese", "Solve redox fractions", "Copper", "E = ", "pH = 2.5",
+                                            "Cu+ = ", "Cu+2 = "}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QStringList>
 #include <array>
 #include <functional>
@@ -14,6 +15,8 @@
 #include "plot/display30.h"
 #include "plot/metrics.h"
 #include "state/module1.h"
+#include "support/windowstore.h"
+#include "windows/redoxtitration/windowr.h"
 
 namespace {
 
@@ -24,35 +27,27 @@ struct Row {
   const char *electrons, *protons, *water, *potential;
 };
 
-// A series as the redox titration window stores it: texts as typed, the
-// numbers read from them, the row counts from the species in use.
+// A series typed into the redox titration window and stored by its own
+// store; the name becomes the family's note, which the window stores as the
+// series' name.
 void storeTitration(int s, const char* name, std::array<const char*, 8> species, std::vector<Row> rows, float c,
                     float b, float pH, float ref, float volume) {
-  using namespace Module1;
-  ERtext(0, 0, s) = QString::fromUtf8(name);
-  for (int i = 1; i <= 8; ++i) ERtext(1, i, s) = QString::fromUtf8(species[static_cast<size_t>(i - 1)]);
   rows.resize(6, Row{"", "", "", ""});
-  for (int r = 1; r <= 6; ++r) {
-    const Row& row = rows[static_cast<size_t>(r - 1)];
-    ERtext(2, r, s) = row.electrons;
-    ERtext(3, r, s) = row.protons;
-    ERtext(4, r, s) = row.potential;
-    ERtext(5, r, s) = row.water;
-    ER(0, r, s) = QString::fromUtf8(row.potential).toFloat();
-    ER(1, r, s) = QString::fromUtf8(row.electrons).toFloat();
-    ER(2, r, s) = QString::fromUtf8(row.protons).toFloat();
-  }
-  nK(s) = 0;
-  nK2(s) = 0;
-  for (int i = 1; i <= 3; ++i) {
-    if (!ERtext(1, i + 1, s).isEmpty()) nK(s) = i;
-    if (!ERtext(1, i + 5, s).isEmpty()) nK2(s) = i;
-  }
-  C(s) = c;
-  B(s) = b;
-  Module1::pH(s) = pH;
-  Module1::ref(s) = ref;
-  mL(s) = volume;
+  testing_support::storeThroughWindow<WindowR>(s, [&](WindowR& w) {
+    Module1::name(3) = QString::fromUtf8(name);
+    for (size_t i = 0; i < 8; ++i) w.EditField1[i]->setText(QString::fromUtf8(species[i]));
+    for (size_t k = 0; k < 6; ++k) {
+      w.EditField2[k]->setText(QString::fromUtf8(rows[k].electrons));
+      w.EditField3[k]->setText(QString::fromUtf8(rows[k].protons));
+      w.EditField10[k]->setText(QString::fromUtf8(rows[k].water));
+      w.EditField4[k]->setText(QString::fromUtf8(rows[k].potential));
+    }
+    w.EditField5->setText(QString::number(pH));
+    w.EditField6->setText(QString::number(ref));
+    w.EditField7->setText(QString::number(c));
+    w.EditField8->setText(QString::number(b));
+    w.EditField9->setText(QString::number(volume));
+  });
 }
 
 void tinWithIron(int s) {

@@ -23,6 +23,7 @@
 #include "shell/window1.h"
 #include "state/module1.h"
 #include "support/fixture.h"
+#include "support/renderer.h"
 
 using namespace Module1;
 using platform::DrawKind;
@@ -44,31 +45,19 @@ void setSeries(int s, const char* const (&texts)[17]) {
   for (int k = 0; k <= 16; ++k) Module1::cyclic(k, s) = QString::fromUtf8(texts[k]);
 }
 
-class CyclicPlot : public testing_support::TarvoTest {
+class CyclicPlot : public testing_support::RendererTest {
  protected:
   void SetUp() override {
-    TarvoTest::SetUp();
-    plot::setCanvasMetrics(1000, 750);
+    RendererTest::SetUp();
     itype = 36;
     setSeries(1, kExample);
   }
-  static std::vector<DrawOp> draw() {
-    platform::Graphics g(canvaswidth, canvasheight);
-    g.startRecording();
-    displaycyclic(g);
-    return g.ops();
-  }
+  static std::vector<DrawOp> draw() { return record(displaycyclic); }
   static std::vector<DrawOp> curve(const std::vector<DrawOp>& ops, platform::Color c, double minPen) {
     std::vector<DrawOp> out;
     for (const DrawOp& o : ops)
       if (o.kind == DrawKind::Line && o.color == c && o.pen >= minPen) out.push_back(o);
     return out;
-  }
-  static int count(const std::vector<DrawOp>& ops, DrawKind kind) {
-    return static_cast<int>(std::count_if(ops.begin(), ops.end(), [kind](const DrawOp& o) { return o.kind == kind; }));
-  }
-  static bool hasText(const std::vector<DrawOp>& ops, const QString& text) {
-    return std::any_of(ops.begin(), ops.end(), [&](const DrawOp& o) { return o.text == text; });
   }
   static void expectFinite(const std::vector<DrawOp>& ops, const char* what) {
     EXPECT_EQ(count(ops, DrawKind::NonFinite), 0) << what;

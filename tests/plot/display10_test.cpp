@@ -11,7 +11,6 @@
 #include "chem/davies.h"
 #include "chem/fractions.h"
 #include "chem/metaltitration.h"
-#include "curve_probe.h"
 #include "platform/graphics.h"
 #include "plot/display10.h"
 #include "plot/frame.h"
@@ -20,6 +19,7 @@
 #include "state/module1.h"
 #include "support/fixture.h"
 #include "support/picture.h"
+#include "support/renderer.h"
 #include "support/series.h"
 #include "types/typetable.h"
 
@@ -204,28 +204,9 @@ TEST_F(MetalLigandPlotChemistry, FractionRoutineMatchesAnIndependentReference) {
 
 // ---------------------------------------------------------------- the plots
 
-class MetalLigandPlot : public testing_support::TarvoTest {
+class MetalLigandPlot : public testing_support::RendererTest {
  protected:
-  void SetUp() override {
-    TarvoTest::SetUp();
-    plot::setCanvasMetrics(1000, 750);
-  }
-  static std::vector<DrawOp> draw(int type) {
-    itype = type;
-    platform::Graphics g(canvaswidth, canvasheight);
-    g.startRecording();
-    display10(g);
-    return g.ops();
-  }
-  static int count(const std::vector<DrawOp>& ops, DrawKind kind) {
-    return static_cast<int>(std::count_if(ops.begin(), ops.end(), [kind](const DrawOp& o) { return o.kind == kind; }));
-  }
-  static std::vector<DrawOp> curveLines(const std::vector<DrawOp>& ops, platform::Color c) {
-    return curve_probe::curveLines(ops, c);
-  }
-  static bool passes(const std::vector<DrawOp>& ops, platform::Color c, double x, double y, double tol = 1.0) {
-    return curve_probe::passes(ops, c, x, y, tol);
-  }
+  static std::vector<DrawOp> draw(int type) { return record(display10, type); }
   // Canvas point of a titration point (fraction axis).
   static double px(double phi) { return xw(static_cast<float>(phi / maxx)); }
   static double py(double pM) { return yh(static_cast<float>(1 - pM / maxy)); }
@@ -483,7 +464,7 @@ TEST_F(MetalLigandPlot, NothingNonFiniteForAnyTypeOrInput) {
          ionicstrength(s) = 0.1f;
        }},
   };
-  auto check = [this](const QString& what, bool needLines) {
+  auto check = [](const QString& what, bool needLines) {
     for (int ml : {0, 1}) {
       imL = ml;
       for (int type = 11; type <= 19; ++type) {

@@ -20,7 +20,7 @@
 #include "state/module1.h"
 #include "support/fixture.h"
 #include "support/picture.h"
-#include "curve_probe.h"
+#include "support/renderer.h"
 #include "frame_probe.h"
 
 using namespace Module1;
@@ -71,41 +71,20 @@ void setPrecipitation(int s, double ks, double analyte, double titrant, double v
   no = std::max(no, s);
 }
 
-class MasterIonPlot : public testing_support::TarvoTest {
+class MasterIonPlot : public testing_support::RendererTest {
  protected:
   void SetUp() override {
-    TarvoTest::SetUp();
-    plot::setCanvasMetrics(1000, 750);
+    RendererTest::SetUp();
     no = 0;
     no2 = 1;
   }
-  static std::vector<DrawOp> draw(int type) {
-    itype = type;
-    platform::Graphics g(canvaswidth, canvasheight);
-    g.startRecording();
-    display20(g);
-    return g.ops();
-  }
-  static std::vector<DrawOp> curveLines(const std::vector<DrawOp>& ops, platform::Color c) {
-    return curve_probe::curveLines(ops, c);
-  }
-  static bool passes(const std::vector<DrawOp>& ops, platform::Color c, double x, double y, double tol = 1.0) {
-    return curve_probe::passes(ops, c, x, y, tol);
-  }
-  static bool hasText(const std::vector<DrawOp>& ops, const QString& text) {
-    return std::any_of(ops.begin(), ops.end(),
-                       [&](const DrawOp& o) { return o.kind == DrawKind::Text && o.text == text; });
-  }
+  static std::vector<DrawOp> draw(int type) { return record(display20, type); }
   // The x title as read along its baseline under the box.
   static QString xTitleDrawn(const std::vector<DrawOp>& ops) {
     platform::Graphics g(canvaswidth, canvasheight);
     g.setFontSize(textfontsize);
     const double th = g.textHeight();
     return frame_probe::formulaLine(ops, Module1::y0 + canvasheight - th * 0.25, th);
-  }
-  static int nonFinite(const std::vector<DrawOp>& ops) {
-    return static_cast<int>(
-        std::count_if(ops.begin(), ops.end(), [](const DrawOp& o) { return o.kind == DrawKind::NonFinite; }));
   }
   // Canvas point of a pX and a fraction, drawn with the species legend margin.
   static double px(double pX) {
@@ -171,10 +150,7 @@ TEST_F(MasterIonPlot, CurvesRunOnWhereATermLeavesSinglePrecision) {
       {"both terms below the range from pX 2.6", {1, 1e-30, 6}, {1, 1e-35, 5}, 5, 1},
   };
   for (const Case& c : cases) {
-    Module1::reset();
-    plot::setCanvasMetrics(1000, 750);
-    no = 0;
-    no2 = 1;
+    restart();
     setMaster(1, {c.first, c.second});
     for (int type : {21, 25, 27}) {
       const auto ops = draw(type);
@@ -195,10 +171,7 @@ TEST_F(MasterIonPlot, CurvesRunOnWhereATermLeavesSinglePrecision) {
     }
   }
   // A picture to look at: both curves across the whole axis.
-  Module1::reset();
-  plot::setCanvasMetrics(1000, 750);
-  no = 0;
-  no2 = 1;
+  restart();
   setMaster(1, {{1, 1, 0}, {1, 1e-10, -4}});
   itype = 21;
   platform::Picture picture(1000, 750);
@@ -318,8 +291,7 @@ TEST_F(MasterIonPlot, NothingNonFiniteForAwkwardRows) {
          nK(1) = 42;
        }}};
   for (const Awkward& c : cases) {
-    Module1::reset();
-    plot::setCanvasMetrics(1000, 750);
+    restart();
     c.set();
     for (int type : {21, 22, 25, 26, 27, 28}) {
       const auto ops = draw(type);
@@ -329,8 +301,7 @@ TEST_F(MasterIonPlot, NothingNonFiniteForAwkwardRows) {
     }
   }
   // A horizontal log line outside the box has no edge to move to: not drawn.
-  Module1::reset();
-  plot::setCanvasMetrics(1000, 750);
+  restart();
   setMaster(1, {{1, 1e4, 0}, {1, 1e-12, 0}});
   const auto ops = draw(22);
   EXPECT_TRUE(curveLines(ops, kolor(0)).empty());
@@ -346,8 +317,7 @@ double tyT(double p) { return yh(static_cast<float>(1 - p / maxy)); }
 TEST_F(MasterIonPlot, EquivalenceAtHalfThePKsWhateverTheConcentrations) {
   const double pks = -std::log10(1.8e-10);
   for (auto [c, b] : {std::pair{0.1, 0.1}, {0.05, 0.1}, {0.01, 0.002}}) {
-    Module1::reset();
-    plot::setCanvasMetrics(1000, 750);
+    restart();
     setPrecipitation(1, 1.8e-10, c, b);
     ititrant = 1;
     ianalyte = 1;
@@ -520,8 +490,7 @@ TEST_F(MasterIonPlot, PicturesOfSilverChlorideAndItsTitration) {
   // half way 0.05 mol/L chloride is left in 1.5 volumes, pCl 1.48 and pAg
   // pKs - 1.48; at equivalence pAg = pCl = pKs / 2 = 4.87, where the two
   // curves coincide.
-  Module1::reset();
-  plot::setCanvasMetrics(1000, 750);
+  restart();
   setPrecipitation(1, 1.8e-10, 0.1, 0.1);
   ititrant = 1;
   ianalyte = 1;

@@ -20,6 +20,7 @@
 #include "state/module1.h"
 #include "support/fixture.h"
 #include "support/redox_series.h"
+#include "support/renderer.h"
 #include "support/trace.h"
 #include "types/typetable.h"
 
@@ -36,45 +37,14 @@ namespace {
 constexpr Color kInk = platform::RGB(1, 1, 1);
 constexpr double kNernst = 0.05916;
 
-class RedoxPlot : public testing_support::TarvoTest {
+class RedoxPlot : public testing_support::RendererTest {
  protected:
-  void SetUp() override {
-    TarvoTest::SetUp();
-    plot::setCanvasMetrics(1000, 750);
-  }
-  static std::vector<DrawOp> draw(int type) {
-    itype = type;
-    platform::Graphics g(canvaswidth, canvasheight);
-    g.startRecording();
-    types::drawPlot(g);
-    return g.ops();
-  }
-  static int count(const std::vector<DrawOp>& ops, DrawKind kind) {
-    return static_cast<int>(
-        std::count_if(ops.begin(), ops.end(), [kind](const DrawOp& o) { return o.kind == kind; }));
-  }
-  // Curve lines: drawn with the full pen (the frame's is half of it).
-  static std::vector<DrawOp> curveLines(const std::vector<DrawOp>& ops, Color c) {
-    std::vector<DrawOp> out;
-    for (const DrawOp& o : ops)
-      if (o.kind == DrawKind::Line && o.color == c && o.pen > 0.75 * linethickness) out.push_back(o);
-    return out;
-  }
+  static std::vector<DrawOp> draw(int type) { return record(types::drawPlot, type); }
   static int curveCount(const std::vector<DrawOp>& ops) {
     int n = 0;
     for (const DrawOp& o : ops)
       if (o.kind == DrawKind::Line && o.pen > 0.75 * linethickness) ++n;
     return n;
-  }
-  // Does a curve line of colour c pass within tol pixels of (x, y)?
-  static bool passes(const std::vector<DrawOp>& ops, Color c, double x, double y, double tol = 1.0) {
-    for (const DrawOp& op : curveLines(ops, c)) {
-      const double dx = op.x2 - op.x1, dy = op.y2 - op.y1;
-      const double len2 = dx * dx + dy * dy;
-      const double t = len2 == 0 ? 0 : std::clamp(((x - op.x1) * dx + (y - op.y1) * dy) / len2, 0.0, 1.0);
-      if (std::hypot(op.x1 + t * dx - x, op.y1 + t * dy - y) < tol) return true;
-    }
-    return false;
   }
   // Canvas x of a box fraction while the plot drew: the renderer leaves room
   // on the right (ibord 4, the Frost diagram 5) and sets 3 on its way out.
@@ -222,6 +192,10 @@ TEST_F(RedoxPlot, PotentialRangeComesFromTheFirstAndLastCouple) {
   };
   for (const Case& c : cases) {
     storeRedox(1, "range", {"A", "B", "C", "D"}, c.rows);
+    // The potentials as numbers, also one beyond single precision that the
+    // window's store refuses: the renderer must cope with it all the same.
+    for (size_t r = 0; r < c.rows.size(); ++r)
+      EE(0, static_cast<int>(r) + 1, 1) = static_cast<float>(platform::Val(c.rows[r].potential));
     nK(1) = static_cast<int>(c.rows.size());
     const std::vector<DrawOp> ops = draw(c.type);
     EXPECT_FLOAT_EQ(minx, c.minX) << c.rows.back().potential.toStdString();

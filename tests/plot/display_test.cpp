@@ -15,6 +15,7 @@
 #include "state/module1.h"
 #include "support/fixture.h"
 #include "support/picture.h"
+#include "support/renderer.h"
 #include "support/series.h"
 
 using namespace Module1;
@@ -24,37 +25,9 @@ using testing_support::setAcid;
 
 namespace {
 
-class AcidBasePlot : public testing_support::TarvoTest {
+class AcidBasePlot : public testing_support::RendererTest {
  protected:
-  void SetUp() override {
-    TarvoTest::SetUp();
-    plot::setCanvasMetrics(1000, 750);
-  }
-  std::vector<DrawOp> draw(int type) {
-    itype = type;
-    platform::Graphics g(canvaswidth, canvasheight);
-    g.startRecording();
-    display(g);
-    return g.ops();
-  }
-  static int count(const std::vector<DrawOp>& ops, DrawKind kind) {
-    return static_cast<int>(std::count_if(ops.begin(), ops.end(), [kind](const DrawOp& o) { return o.kind == kind; }));
-  }
-  // Does a line of the colour (and at least the pen) pass within tolerance
-  // pixels of (x, y)?
-  static bool passes(const std::vector<DrawOp>& ops, platform::Color colour, double x, double y,
-                     double tolerance = 0.5, double minPen = 0) {
-    for (const DrawOp& op : ops) {
-      if (op.kind != DrawKind::Line || op.color != colour || op.pen < minPen) continue;
-      const double dx = op.x2 - op.x1, dy = op.y2 - op.y1;
-      const double len2 = dx * dx + dy * dy;
-      if (len2 == 0) continue;
-      const double t = ((x - op.x1) * dx + (y - op.y1) * dy) / len2;
-      if (t < 0 || t > 1) continue;
-      if (std::hypot(op.x1 + t * dx - x, op.y1 + t * dy - y) < tolerance) return true;
-    }
-    return false;
-  }
+  static std::vector<DrawOp> draw(int type) { return record(display, type); }
   // phi of series s at a given pH, through the same routines as the plot.
   static double phiAt(int s, double pHvalue) {
     davies(s);
@@ -105,8 +78,8 @@ TEST_F(AcidBasePlot, WaterLinesOfTheLogPlot) {
   // until it leaves the box at pH 9; the [OH-] line mirrors it from pH 5.
   auto atPH = [](double x) { return xw(static_cast<float>(x / 14)); };
   auto atLog = [](double l) { return yh(static_cast<float>(-l / 9)); };
-  const bool hLine = passes(ops, platform::RGB(1, 1, 1), atPH(3), atLog(-3));
-  const bool ohLine = passes(ops, platform::RGB(1, 1, 1), atPH(11), atLog(-3));
+  const bool hLine = passes(ops, platform::RGB(1, 1, 1), atPH(3), atLog(-3), 0.5);
+  const bool ohLine = passes(ops, platform::RGB(1, 1, 1), atPH(11), atLog(-3), 0.5);
   EXPECT_TRUE(hLine);
   EXPECT_TRUE(ohLine);
   // Cut at the bottom edge, never below it.

@@ -67,11 +67,11 @@ TEST_F(Formula, SubscriptLowersDigitsAndRaisesCharges) {
     const std::vector<DrawOp> ops = texts(g);
     ASSERT_EQ(ops.size(), c.pieces.size()) << c.formula;
     for (size_t i = 0; i < ops.size(); ++i) {
-      const Piece& p = c.pieces[i];
-      EXPECT_EQ(ops[i].text, QString::fromUtf8(p.text)) << c.formula;
-      EXPECT_NEAR(ops[i].x1, x + g.textWidth(QString::fromUtf8(p.before)), 1e-3)
-          << c.formula << " piece " << p.text;
-      EXPECT_NEAR(ops[i].y1, y + p.shift * quarter, 1e-3) << c.formula << " piece " << p.text;
+      const Piece& piece = c.pieces[i];
+      EXPECT_EQ(ops[i].text, QString::fromUtf8(piece.text)) << c.formula;
+      EXPECT_NEAR(ops[i].x1, x + g.textWidth(QString::fromUtf8(piece.before)), 1e-3)
+          << c.formula << " piece " << piece.text;
+      EXPECT_NEAR(ops[i].y1, y + piece.shift * quarter, 1e-3) << c.formula << " piece " << piece.text;
       EXPECT_EQ(ops[i].color, blue);
       EXPECT_EQ(ops[i].fontSize, 18);
     }
@@ -100,14 +100,14 @@ TEST_F(Formula, LabelDrawsNumberedAndBoldCaptions) {
     const double y = T + 35 * k;
     const bool bold = k == 7;
     g.setBold(bold);  // measure in the font each row was drawn in
-    const DrawOp* L = find("L", y);
+    const DrawOp* letterL = find("L", y);
     const DrawOp* K = find("K", y);
     const DrawOp* second = find(bold ? "w" : "a", y + 3);
-    ASSERT_TRUE(L && K && second) << "row " << k;
-    EXPECT_NEAR(L->x1, 15, 1e-3);
+    ASSERT_TRUE(letterL && K && second) << "row " << k;
+    EXPECT_NEAR(letterL->x1, 15, 1e-3);
     EXPECT_NEAR(K->x1, 15 + g.textWidth("Log "), 1e-3);
     EXPECT_NEAR(second->x1, 15 + g.textWidth("Log K"), 1e-3);
-    EXPECT_EQ(L->bold, bold);
+    EXPECT_EQ(letterL->bold, bold);
     EXPECT_EQ(second->bold, bold);
     if (!bold) {
       const DrawOp* number = find(QString::number(k), y + quarter);
@@ -179,20 +179,20 @@ TEST_F(Formula, PictureOfCaptionsAndFormulas) {
 // windows for seconds).
 TEST_F(Formula, LongNamesArePlacedAsShortOnesAndCostInProportionToTheirLength) {
   auto longName = [](int length) {
-    QString name;
-    while (name.size() < length - 2) name += QStringLiteral("Cu(NH3)4 AVAToWaye ");
-    name.truncate(length - 2);
-    return name + QStringLiteral("+2");
+    QString text;
+    while (text.size() < length - 2) text += QStringLiteral("Cu(NH3)4 AVAToWaye ");
+    text.truncate(length - 2);
+    return text + QStringLiteral("+2");
   };
   platform::Graphics g(500, 300);
   g.setFontSize(14);
 
   // Placement: the pieces of each field at the widths of its beginnings.
-  const QString name = longName(600);
+  const QString text = longName(600);
   g.startRecording();
-  subscript(g, name, 10, 50);
+  subscript(g, text, 10, 50);
   std::vector<DrawOp> ops = texts(g);
-  const QStringList fields = name.split(QLatin1Char(' '));
+  const QStringList fields = text.split(QLatin1Char(' '));
   size_t piece = 0;
   QString drawn;
   for (const QString& field : fields) {

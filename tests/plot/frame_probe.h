@@ -14,6 +14,7 @@
 #include "plot/metrics.h"
 #include "state/module1.h"
 #include "support/fixture.h"
+#include "support/renderer.h"
 #include "support/trace.h"
 
 namespace frame_probe {
@@ -21,21 +22,13 @@ namespace frame_probe {
 using platform::DrawKind;
 using platform::DrawOp;
 
-inline std::vector<DrawOp> ofKind(const std::vector<DrawOp>& ops, DrawKind kind) {
-  std::vector<DrawOp> out;
-  for (const DrawOp& o : ops)
-    if (o.kind == kind) out.push_back(o);
-  return out;
-}
-
-inline int nonFinite(const std::vector<DrawOp>& ops) {
-  return static_cast<int>(ofKind(ops, DrawKind::NonFinite).size());
-}
+// The recording read back by kind, as the renderer tests read it.
+using Recorded = testing_support::RendererTest;
 
 // Plain texts that end at x (within half a pixel), top to bottom.
 inline QStringList textsEndingAt(const std::vector<DrawOp>& ops, double x) {
   std::vector<DrawOp> hits;
-  for (const DrawOp& o : ofKind(ops, DrawKind::Text))
+  for (const DrawOp& o : Recorded::ofKind(ops, DrawKind::Text))
     if (std::fabs(o.x2 - x) < 0.5) hits.push_back(o);
   std::stable_sort(hits.begin(), hits.end(), [](const DrawOp& a, const DrawOp& b) { return a.y1 < b.y1; });
   QStringList out;
@@ -46,7 +39,7 @@ inline QStringList textsEndingAt(const std::vector<DrawOp>& ops, double x) {
 // Plain texts with their baseline at y, left to right.
 inline QStringList textsOnBaseline(const std::vector<DrawOp>& ops, double y) {
   std::vector<DrawOp> hits;
-  for (const DrawOp& o : ofKind(ops, DrawKind::Text))
+  for (const DrawOp& o : Recorded::ofKind(ops, DrawKind::Text))
     if (std::fabs(o.y1 - y) < 0.5) hits.push_back(o);
   std::stable_sort(hits.begin(), hits.end(), [](const DrawOp& a, const DrawOp& b) { return a.x1 < b.x1; });
   QStringList out;
@@ -60,7 +53,7 @@ inline QStringList textsOnBaseline(const std::vector<DrawOp>& ops, double y) {
 inline std::vector<DrawOp> formulaOps(const std::vector<DrawOp>& ops, double y, double th,
                                       double xmin = -1e9) {
   std::vector<DrawOp> hits;
-  for (const DrawOp& o : ofKind(ops, DrawKind::Text))
+  for (const DrawOp& o : Recorded::ofKind(ops, DrawKind::Text))
     if (std::fabs(o.y1 - y) <= th / 4 + 0.5 && o.x1 >= xmin - 0.01) hits.push_back(o);
   std::stable_sort(hits.begin(), hits.end(), [](const DrawOp& a, const DrawOp& b) { return a.x1 < b.x1; });
   return hits;
@@ -76,7 +69,7 @@ inline QString formulaLine(const std::vector<DrawOp>& ops, double y, double th, 
 // Horizontal ticks starting at x0 and running to x0 + dx (dx signed).
 inline std::vector<double> horizontalTicks(const std::vector<DrawOp>& ops, double x0, double dx) {
   std::vector<double> ys;
-  for (const DrawOp& o : ofKind(ops, DrawKind::Line))
+  for (const DrawOp& o : Recorded::ofKind(ops, DrawKind::Line))
     if (std::fabs(o.x1 - x0) < 0.01 && std::fabs(o.x2 - (x0 + dx)) < 0.01 && o.y1 == o.y2)
       ys.push_back(o.y1);
   return ys;
@@ -85,7 +78,7 @@ inline std::vector<double> horizontalTicks(const std::vector<DrawOp>& ops, doubl
 // Vertical ticks starting at y0 and running to y0 + dy (dy signed).
 inline std::vector<double> verticalTicks(const std::vector<DrawOp>& ops, double y0, double dy) {
   std::vector<double> xs;
-  for (const DrawOp& o : ofKind(ops, DrawKind::Line))
+  for (const DrawOp& o : Recorded::ofKind(ops, DrawKind::Line))
     if (std::fabs(o.y1 - y0) < 0.01 && std::fabs(o.y2 - (y0 + dy)) < 0.01 && o.x1 == o.x2)
       xs.push_back(o.x1);
   return xs;
@@ -93,14 +86,10 @@ inline std::vector<double> verticalTicks(const std::vector<DrawOp>& ops, double 
 
 using testing_support::TraceCapture;
 
-// Every frame test starts on a 1000 x 750 screen canvas at the plot's font
-// size, recording what is drawn.
-class FrameTest : public testing_support::TarvoTest {
+// Every frame test starts on the renderer tests' 1000 x 750 screen canvas
+// at the plot's font size, recording what is drawn.
+class FrameTest : public testing_support::RendererTest {
  protected:
-  void SetUp() override {
-    TarvoTest::SetUp();
-    plot::setCanvasMetrics(1000, 750);
-  }
   // A fresh recording context at the current canvas size and font size.
   platform::Graphics& canvas() {
     g_ = std::make_unique<platform::Graphics>(Module1::canvaswidth, Module1::canvasheight);

@@ -19,6 +19,7 @@
 #include "state/module1.h"
 #include "support/fixture.h"
 #include "support/picture.h"
+#include "support/renderer.h"
 #include "support/trace.h"
 #include "windows/pourbaix/pourbaixrows.h"
 
@@ -124,27 +125,18 @@ TEST(PourbaixGrid, CellsFollowResolutionAndRange) {
 
 // ---------------------------------------------------------------- drawing
 
-class PourbaixPlot : public testing_support::TarvoTest {
+class PourbaixPlot : public testing_support::RendererTest {
  protected:
   void SetUp() override {
-    TarvoTest::SetUp();
-    plot::setCanvasMetrics(1000, 750);
+    RendererTest::SetUp();
     itype = 39;
     no = 1;
     no2 = 1;
   }
   static std::vector<DrawOp> draw() {
-    platform::Graphics g(canvaswidth, canvasheight);
-    g.startRecording();
-    displayPourbaix(g);
+    std::vector<DrawOp> ops = record(displayPourbaix);
     ibord = 5;  // the diagram's box, for the coordinates the tests compute
-    return g.ops();
-  }
-  static std::vector<DrawOp> ofKind(const std::vector<DrawOp>& ops, DrawKind kind) {
-    std::vector<DrawOp> out;
-    for (const DrawOp& o : ops)
-      if (o.kind == kind) out.push_back(o);
-    return out;
+    return ops;
   }
   // The canvas y of potential E in the drawn range.
   static double yOf(double E) { return yh(static_cast<float>((E - maxy) / (miny - maxy))); }
@@ -198,8 +190,7 @@ TEST_F(PourbaixPlot, OtherMasterIonsDrawNoWaterLinesAndNameTheAxis) {
   };
   const Case cases[] = {{"h+", "ph", true}, {"OH-", "pOH", false}, {"", "pX", false}, {"Cl-", "pCl", false}};
   for (const Case& c : cases) {
-    reset();
-    SetUp();
+    restart();
     storeExample(pourbaix::sulfurExample());
     speciesname(8, 1) = QString::fromLatin1(c.master);
     maxy = 2;

@@ -15,9 +15,9 @@
 #include "plot/frame.h"
 #include "plot/metrics.h"
 #include "state/module1.h"
-#include "curve_probe.h"
 #include "support/fixture.h"
 #include "support/picture.h"
+#include "support/renderer.h"
 
 using namespace Module1;
 using platform::DrawKind;
@@ -70,34 +70,18 @@ double potentialAt(int s, double x, double eq = 1) {
   return 0.5 * (lo + hi);
 }
 
-class RedoxTitrationPlot : public testing_support::TarvoTest {
+class RedoxTitrationPlot : public testing_support::RendererTest {
  protected:
-  void SetUp() override {
-    TarvoTest::SetUp();
-    plot::setCanvasMetrics(1000, 750);
-  }
   static std::vector<DrawOp> draw(int type) {
-    itype = type;
     ibord = 3;
-    platform::Graphics g(canvaswidth, canvasheight);
-    g.startRecording();
-    displayRedoxTitration(g);
+    std::vector<DrawOp> ops = record(displayRedoxTitration, type);
     // The box as it was drawn: type 34 leaves room on the right.
     if (type == 34) ibord = 5;
-    return g.ops();
-  }
-  static std::vector<DrawOp> lines(const std::vector<DrawOp>& ops, platform::Color c) {
-    return curve_probe::curveLines(ops, c);
-  }
-  static bool passes(const std::vector<DrawOp>& ops, platform::Color c, double x, double y, double tol = 1.0) {
-    return curve_probe::passes(ops, c, x, y, tol);
+    return ops;
   }
   // Canvas point of (amount, potential on the axis).
   static double px(double x) { return xw(static_cast<float>(x / maxx)); }
   static double py(double E) { return yh(static_cast<float>(1 - (E - miny) / (maxy - miny))); }
-  static int nonFinite(const std::vector<DrawOp>& ops) {
-    return static_cast<int>(std::count_if(ops.begin(), ops.end(), [](const DrawOp& o) { return o.kind == DrawKind::NonFinite; }));
-  }
 };
 
 // ---------------------------------------------------------------- picture
@@ -190,9 +174,7 @@ TEST_F(RedoxTitrationPlot, RangesOfTheReferenceCases) {
       {"reference -1 V", 0, 0, 50, 0.1f, 0.1f, -1.0f, 2, 0, 3.0f},
   };
   for (const Case& c : cases) {
-    testing_support::TarvoTest::TearDown();
-    testing_support::TarvoTest::SetUp();
-    plot::setCanvasMetrics(1000, 750);
+    restart();
     setIronCerium(1, c.role);
     imL = c.mlAxis;
     mL(1) = c.volume;
@@ -251,7 +233,7 @@ TEST_F(RedoxTitrationPlot, EveryDrawnPointLiesOnTheCurve) {
     imL = c.mlAxis;
     const auto ops = draw(33);
     const double eq = plot::redoxEquivalence(1);
-    const auto drawn = lines(ops, kInk);
+    const auto drawn = curveLines(ops, kInk);
     ASSERT_FALSE(drawn.empty());
     for (const DrawOp& o : drawn)
       for (auto [X, Y] : {std::pair{o.x1, o.y1}, std::pair{o.x2, o.y2}}) {
@@ -305,7 +287,7 @@ TEST_F(RedoxTitrationPlot, FractionsOfBothFamiliesInTheirColours) {
   EXPECT_TRUE(passes(ops, kolorAt(1), px(1.0), yh(0), 1.5));
   EXPECT_TRUE(passes(ops, kolorAt(2), px(1.0), yh(0), 1.5));
   EXPECT_TRUE(passes(ops, kInk, px(1.0), py(potentialAt(1, 1.0)), 1.5));
-  EXPECT_TRUE(lines(ops, kolorAt(4)).empty());
+  EXPECT_TRUE(curveLines(ops, kolorAt(4)).empty());
 
   // Each family sums to 1 wherever the sweep goes.
   for (double E = 0; E <= 2; E += 0.01) {
@@ -326,7 +308,7 @@ TEST_F(RedoxTitrationPlot, EachSeriesKeepsItsColourOverItsWholeCurve) {
     EXPECT_TRUE(passes(ops, kolorAt(0), px(1.0), py(potentialAt(1, 1.0)), 1.5)) << type;
     EXPECT_TRUE(passes(ops, kolorAt(1), px(1.0), py(potentialAt(2, 1.0)), 1.5)) << type;
     EXPECT_TRUE(passes(ops, kolorAt(1), px(1.9), py(potentialAt(2, 1.9)), 1.5)) << type;
-    EXPECT_TRUE(lines(ops, kInk).empty()) << type;
+    EXPECT_TRUE(curveLines(ops, kInk).empty()) << type;
   }
 }
 
@@ -338,7 +320,7 @@ TEST_F(RedoxTitrationPlot, TwentySeriesTakeThePaletteAgain) {
   for (const DrawOp& o : ops)
     if (o.kind == DrawKind::Line && o.pen > 0.75 * linethickness) colours.insert({o.color.r, o.color.g, o.color.b});
   EXPECT_LE(colours.size(), 16u);
-  EXPECT_FALSE(lines(ops, kolorAt(19)).empty());
+  EXPECT_FALSE(curveLines(ops, kolorAt(19)).empty());
   EXPECT_EQ(kolorAt(19), kolorAt(3));
 }
 
@@ -404,8 +386,8 @@ TEST_F(RedoxTitrationPlot, SeriesThatCannotBeComputedDrawNothing) {
     EXPECT_FALSE(plot::redoxTitrationDrawable(1)) << c.what;
     // Beside a good series it leaves that series' ranges and curve alone.
     auto ops = draw(34);
-    EXPECT_TRUE(lines(ops, kInk).empty()) << c.what;
-    for (int i = 0; i < 8; ++i) EXPECT_TRUE(lines(ops, kolorAt(i)).empty()) << c.what;
+    EXPECT_TRUE(curveLines(ops, kInk).empty()) << c.what;
+    for (int i = 0; i < 8; ++i) EXPECT_TRUE(curveLines(ops, kolorAt(i)).empty()) << c.what;
     EXPECT_FLOAT_EQ(miny, 0) << c.what;
     EXPECT_FLOAT_EQ(maxy, c.maxY) << c.what;
     EXPECT_FLOAT_EQ(maxx, c.maxX) << c.what;
@@ -414,7 +396,7 @@ TEST_F(RedoxTitrationPlot, SeriesThatCannotBeComputedDrawNothing) {
     ops = draw(33);
     EXPECT_FLOAT_EQ(maxx, 2) << c.what;
     EXPECT_FLOAT_EQ(maxy, 2) << c.what;
-    EXPECT_TRUE(lines(ops, kolorAt(0)).empty()) << c.what;
+    EXPECT_TRUE(curveLines(ops, kolorAt(0)).empty()) << c.what;
     EXPECT_TRUE(passes(ops, kolorAt(1), px(1.0), py(potentialAt(2, 1.0)), 1.5)) << c.what;
     EXPECT_EQ(nonFinite(ops), 0) << c.what;
     no = 1;
@@ -449,8 +431,8 @@ TEST_F(RedoxTitrationPlot, DegenerateAndAbsurdRangesDrawTheFrameOnly) {
       EXPECT_FLOAT_EQ(miny, 0) << c.what;
       EXPECT_FLOAT_EQ(maxy, 1) << c.what;
     }
-    EXPECT_TRUE(lines(ops, kInk).empty()) << c.what;
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(lines(ops, kolorAt(i)).empty()) << c.what;
+    EXPECT_TRUE(curveLines(ops, kInk).empty()) << c.what;
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(curveLines(ops, kolorAt(i)).empty()) << c.what;
     EXPECT_EQ(nonFinite(ops), 0) << c.what;
   }
 }
@@ -464,7 +446,7 @@ TEST_F(RedoxTitrationPlot, PointsWithoutAnAmountAreLeftOut) {
   for (int type : {33, 34}) {
     const auto ops = draw(type);
     EXPECT_EQ(nonFinite(ops), 0) << type;
-    for (const DrawOp& o : lines(ops, kInk))
+    for (const DrawOp& o : curveLines(ops, kInk))
       EXPECT_TRUE(std::isfinite(o.x1) && std::isfinite(o.y1) && std::isfinite(o.x2) && std::isfinite(o.y2));
   }
 }

@@ -77,13 +77,13 @@ TEST_F(Palettes, KnownColoursInBothOrders) {
 }
 
 TEST_F(Palettes, ReversedOrderMirrorsTheTableButForPaletteOnesGreenAndTeal) {
-  for (int p = 0; p < kPaletteCount; ++p) {
-    const PaletteColors forward = loadFrom(0, p);
-    const PaletteColors reversed = loadFrom(1, p);
+  for (int palette = 0; palette < kPaletteCount; ++palette) {
+    const PaletteColors forward = loadFrom(0, palette);
+    const PaletteColors reversed = loadFrom(1, palette);
     for (int k = 0; k < kPaletteSize; ++k) {
-      if (p == 1 && (k == 12 || k == 13)) continue;
+      if (palette == 1 && (k == 12 || k == 13)) continue;
       EXPECT_EQ(reversed[static_cast<size_t>(k)], forward[static_cast<size_t>(15 - k)])
-          << "palette " << p << " entry " << k;
+          << "palette " << palette << " entry " << k;
     }
   }
   // Palette 1: entries 2 and 3 of the table land at 12 and 13 in that order.
@@ -100,11 +100,11 @@ TEST_F(Palettes, EightRepeatsItsColoursAndEveryComponentIsInRange) {
     for (int k = 0; k < 8; ++k)
       EXPECT_EQ(eight[static_cast<size_t>(k)], eight[static_cast<size_t>(k + 8)])
           << "flip " << flip << " entry " << k;
-    for (int p = 0; p < kPaletteCount; ++p)
-      for (const Color& c : loadFrom(flip, p))
+    for (int palette = 0; palette < kPaletteCount; ++palette)
+      for (const Color& c : loadFrom(flip, palette))
         for (int v : {c.r, c.g, c.b}) {
-          EXPECT_GE(v, 0) << "palette " << p;
-          EXPECT_LE(v, 255) << "palette " << p;
+          EXPECT_GE(v, 0) << "palette " << palette;
+          EXPECT_LE(v, 255) << "palette " << palette;
         }
   }
 }
@@ -114,8 +114,8 @@ TEST_F(Palettes, UnknownPaletteChangesNothing) {
   icolor = 2;
   loadPalette(2);
   const PaletteColors before = kolorNow();
-  for (int p : {-1, 6}) {
-    EXPECT_THROW(loadPalette(p), std::out_of_range);
+  for (int palette : {-1, 6}) {
+    EXPECT_THROW(loadPalette(palette), std::out_of_range);
     EXPECT_EQ(iflip, 0);
     EXPECT_EQ(icolor, 2);
     EXPECT_EQ(kolorNow(), before);

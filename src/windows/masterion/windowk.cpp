@@ -296,9 +296,9 @@ void WindowK::layoutForm() {
   const bool logMode = Kslog(no2) == 1;
   for (int i = 0; i < kRows; ++i) {
     const size_t r = static_cast<size_t>(i);
-    QLineEdit* name = EditField2[r];
-    name->setGeometry(name->x(), 93 + 35 * i, 90, name->height());
-    const int xK = static_cast<int>(std::trunc(55 + g.textWidth(QStringLiteral("[ ")) + name->width() + 1));
+    QLineEdit* formula = EditField2[r];
+    formula->setGeometry(formula->x(), 93 + 35 * i, 90, formula->height());
+    const int xK = static_cast<int>(std::trunc(55 + g.textWidth(QStringLiteral("[ ")) + formula->width() + 1));
     QLineEdit* K = EditField3[r];
     if (logMode)
       K->setGeometry(static_cast<int>(std::trunc(xK + g.textWidth(QStringLiteral("] = 10 ")))), 82 + 35 * i, 65,

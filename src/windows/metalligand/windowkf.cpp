@@ -428,7 +428,7 @@ void WindowKf::BevelButtonClear_Pressed() {
   {
     const windows::FormFill fill;
     EditField1->setText(QString());
-    for (QLineEdit* f : EditField2) f->setText(QString());
+    for (QLineEdit* field : EditField2) field->setText(QString());
     EditField8->setText(QString());
     EditField9->setText(QStringLiteral("1"));
     EditField10->setText(QStringLiteral("1"));

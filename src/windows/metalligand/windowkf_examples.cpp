@@ -62,7 +62,7 @@ void WindowKf::loadExample(Example which, QPushButton* pressed) {
   if (!fixedEnd) nameleft(1) = pressed->x() + 2;
   {
     const windows::FormFill fill;
-    for (QLineEdit* f : EditField2) f->setText(QString());
+    for (QLineEdit* field : EditField2) field->setText(QString());
     iscale = 0;
 
     const int t = itype;

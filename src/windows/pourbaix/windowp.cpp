@@ -422,8 +422,8 @@ void WindowP::BevelButtonClear_Pressed() {
   {
     const windows::FormFill fill;
     for (int r = 1; r <= 7; ++r)
-      for (QLineEdit* f : {EditField1(r), EditField2(r), EditField3(r), EditField4(r), EditField5(r)})
-        f->setText(QString());
+      for (QLineEdit* field : {EditField1(r), EditField2(r), EditField3(r), EditField4(r), EditField5(r)})
+        field->setText(QString());
     EditField1(0)->setText(QString());
     EditField7()->setText(QStringLiteral("2"));
     EditField8()->setText(QStringLiteral("-2"));

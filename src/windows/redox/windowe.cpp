@@ -340,13 +340,13 @@ void WindowE::paintForm(platform::Graphics& g) {
 
   // The equilibrium arrow after "H+ ": upper half pointing right, lower
   // half pointing left, shafts 2 pixels apart.
-  const int a = static_cast<int>(g.textWidth(QStringLiteral("H+ ")) + 194);
+  const int arrow = static_cast<int>(g.textWidth(QStringLiteral("H+ ")) + 194);
   for (int r = 1; r <= 8; ++r) {
     const int top = 35 * r + 43;
-    g.drawLine(a, top, a + 12, top);
-    g.drawLine(a + 8, top - 4, a + 12, top);
-    g.drawLine(a, top + 2, a + 12, top + 2);
-    g.drawLine(a, top + 2, a + 4, top + 6);
+    g.drawLine(arrow, top, arrow + 12, top);
+    g.drawLine(arrow + 8, top - 4, arrow + 12, top);
+    g.drawLine(arrow, top + 2, arrow + 12, top + 2);
+    g.drawLine(arrow, top + 2, arrow + 4, top + 6);
   }
 
   // The family's note under the button that loaded it, two sizes smaller.

@@ -102,8 +102,8 @@ void WindowE::emptyfields() {
   const windows::FormFill fill;
   for (int r = 1; r <= 8; ++r) {
     EditField1(r)->clear();
-    for (QLineEdit* f : {EditField9(r), EditField2(r), EditField3(r), EditField10(r), EditField8(r), EditField4(r)})
-      f->clear();
+    for (QLineEdit* field : {EditField9(r), EditField2(r), EditField3(r), EditField10(r), EditField8(r), EditField4(r)})
+      field->clear();
   }
   EditField1(9)->clear();
   // Reported also when it is the reference already chosen, so that the

@@ -383,12 +383,12 @@ void WindowR::BevelButtonClear_Pressed() {
   {
     const windows::FormFill fill;
     for (size_t i = 0; i < 6; ++i)
-      for (QLineEdit* f : {EditField1[i], EditField2[i], EditField3[i], EditField4[i], EditField10[i]})
-        f->setText(QString());
+      for (QLineEdit* field : {EditField1[i], EditField2[i], EditField3[i], EditField4[i], EditField10[i]})
+        field->setText(QString());
     EditField1[6]->setText(QString());
     EditField1[7]->setText(QString());
     EditField5->setText(QStringLiteral("0"));
-    for (QLineEdit* f : {EditField7, EditField8, EditField9}) f->setText(QString());
+    for (QLineEdit* field : {EditField7, EditField8, EditField9}) field->setText(QString());
     name(3) = QString();
     mytitle(5) = QString();
   }

@@ -53,7 +53,7 @@ void WindowR::loadExample(Example which, QPushButton* pressed) {
   using namespace Module1;
   const ::Example& e = kExamples[static_cast<int>(which)];
   nameleft(3) = pressed->x() + 2;
-  auto set = [](QLineEdit* f, const char* text) { f->setText(QString::fromUtf8(text)); };
+  auto set = [](QLineEdit* field, const char* text) { field->setText(QString::fromUtf8(text)); };
   for (size_t i = 0; i < 8; ++i) set(EditField1[i], e.species[i]);
   for (size_t r = 0; r < 6; ++r) {
     set(EditField2[r], e.rows[r].electrons);

@@ -109,9 +109,7 @@ TEST_F(WindowFractionTest, AChosenPXWhoseConcentrationOverflowsSaysSoBesideItsFi
 // A constant species of 0.01 with power 2 folded into K.
 TEST_F(WindowFractionTest, AConstantSpeciesIsFoldedIntoK) {
   chooseType(28);
-  storeMaster(1, "Cl-", {{"A", "0", "1", "2"}});
-  constantspeciesname(1) = "C";
-  constantspeciesvalue(1) = 0.01f;
+  storeMaster(1, "Cl-", {{"A", "0", "1", "2"}}, true, "C", "0.01");
   cursor_pos = "1";
   EXPECT_NEAR(Val(row(WindowFraction::instance(), 0)), 1e-5, 1e-12);
 }

@@ -22,7 +22,7 @@
 #include "platform/dialogs.h"
 #include "platform/numericfield.h"
 #include "platform/numtext.h"
-#include "plot/curve_probe.h"
+#include "support/renderer.h"
 #include "plot/redoxtitration.h"
 #include "shell/commands.h"
 #include "state/module1.h"
@@ -401,7 +401,7 @@ TEST_F(WindowRTest, TypingOnlyTheAnalyteSetsTheAxesFromItsCouples) {
     EXPECT_FLOAT_EQ(maxx, c.maxX) << c.what;
     EXPECT_FLOAT_EQ(miny, 0) << c.what;
     EXPECT_FLOAT_EQ(maxy, c.maxY) << c.what;
-    EXPECT_TRUE(curve_probe::curveLines(ops, platform::RGB(1, 1, 1)).empty()) << c.what;
+    EXPECT_TRUE(testing_support::RendererTest::curveLines(ops, platform::RGB(1, 1, 1)).empty()) << c.what;
     EXPECT_EQ(count(ops, DrawKind::NonFinite), 0) << c.what;
   }
 }
