@@ -22,16 +22,12 @@
 #include "plot/families.h"
 #include "plot/frame.h"
 #include "shell/placement.h"
-#include "shell/window1.h"
 #include "state/module1.h"
 #include "windows/common/fieldcopy.h"
 #include "windows/common/formcontrols.h"
-#include "windows/metalligand/windowkf.h"
-#include "windows/misc/windowmessage.h"
-#include "windows/tables/windowalpha.h"
-#include "windows/tables/windowbufferkf.h"
 
 using platform::RGB;
+using Kind = shell::DialogKind;
 
 namespace {
 
@@ -236,9 +232,9 @@ void WindowKa::opening() {
   // Left of an open buffer window (whose pH then controls this one's), else
   // left of an open metal-ligand window, else beside the main window,
   // touching its right edge, inside the display.
-  const shell::Dialog* beside = WindowBufferKf::ifOpen();
+  const shell::Dialog* beside = openInput(Kind::BufferKf);
   if (beside != nullptr) Label10->show();
-  else beside = WindowKf::ifOpen();
+  else beside = openInput(Kind::Kf);
   if (beside != nullptr) placeLeftOf(*beside);
   else placeBesideMain();
 
@@ -421,15 +417,15 @@ void WindowKa::PushButton3_Pressed() { stepSeries(1); }
 void WindowKa::PushButton4_Pressed() {
   if (!Module1::doprocess) return;
   process();
-  if (WindowKf* kf = WindowKf::ifOpen()) kf->process();
-  if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) buffer->process();
+  if (InputWindow* kf = openInput(Kind::Kf)) kf->process();
+  if (InputWindow* buffer = openInput(Kind::BufferKf)) buffer->process();
 }
 
 void WindowKa::BevelButtonKeep_Pressed() {
   PushButton4->click();
   // Types 7 and 8 name their species with the labels the species table
   // paints, so the table is shown first.
-  if ((Module1::itype == 7 || Module1::itype == 8) && !Module1::windowAlphaisopen) WindowAlpha::instance()->Show();
+  if ((Module1::itype == 7 || Module1::itype == 8) && !Module1::windowAlphaisopen) showWindow(Kind::Alpha);
   Module1::textfile(Module1::itype);
 }
 
@@ -438,7 +434,7 @@ void WindowKa::BevelButtonHelp_Pressed() { showHelp(); }
 void WindowKa::PushButton6_Pressed() {
   process();
   // When open, process has already refreshed the table.
-  if (!Module1::windowAlphaisopen) WindowAlpha::instance()->Show();
+  if (!Module1::windowAlphaisopen) showWindow(Kind::Alpha);
 }
 
 void WindowKa::BevelButtonClear_Pressed() {
@@ -504,7 +500,7 @@ void WindowKa::RadioButton1_ValueChanged() {
 
 void WindowKa::CheckboxKw_ValueChanged() {
   Module1::iKw = CheckboxKw->isChecked() ? 1 : 0;
-  if (Module1::doprocess) Window1::instance()->Refresh();
+  if (Module1::doprocess) repaintPlot();
 }
 
 void WindowKa::Checkboxf_ValueChanged() { activityBoxChanged(Checkboxf); }
@@ -546,23 +542,31 @@ void WindowKa::CheckboxmL_ValueChanged() {
   if (doprocess) process();
 }
 
-// The three text handlers copy their field into the species-table, metal-
-// ligand and buffer windows while those are open; they process nothing.
-// The total and the chosen pH go to the table only in the acid-base types:
-// in the metal-ligand types its fields hold the metal's total and a pL.
+// The three text handlers announce their field to the species-table, metal-
+// ligand and buffer windows; they process nothing. The total and the chosen
+// pH go to the table only in the acid-base types: in the metal-ligand types
+// its fields hold the metal's total and a pL.
 void WindowKa::EditField1_TextChanged() {
   if (plot::inFamily(Module1::itype, plot::Family::AcidBase))
-    if (WindowAlpha* table = WindowAlpha::ifOpen()) windows::copyText(table->EditField4, EditField1->text());
+    announce(windows::SharedField::Total, EditField1->text(), {Kind::Alpha});
 }
 
 void WindowKa::EditField11_TextChanged() {
   if (plot::inFamily(Module1::itype, plot::Family::AcidBase))
-    if (WindowAlpha* table = WindowAlpha::ifOpen()) windows::copyText(table->EditField3, EditField11->text());
+    announce(windows::SharedField::Ph, EditField11->text(), {Kind::Alpha});
 }
 
 void WindowKa::EditField13_TextChanged() {
-  const QString text = EditField13->text();
-  if (WindowKf* kf = WindowKf::ifOpen()) windows::copyText(kf->EditField16, text);
-  if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) windows::copyText(buffer->EditField12, text);
-  if (WindowAlpha* table = WindowAlpha::ifOpen()) windows::copyText(table->Editfield10, text);
+  announce(windows::SharedField::IonicStrength, EditField13->text(), {Kind::Kf, Kind::BufferKf, Kind::Alpha});
+}
+
+void WindowKa::follow(const windows::FieldNotice& notice) {
+  using windows::SharedField;
+  switch (notice.field) {
+    case SharedField::IonicStrength: windows::copyText(EditField13, notice.text); break;
+    case SharedField::Total: windows::copyText(EditField1, notice.text); break;
+    case SharedField::Ph: windows::copyText(EditField11, notice.text); break;
+    case SharedField::BufferControlsPh: Label10->setVisible(notice.text == QLatin1String("1")); break;
+    default: break;
+  }
 }

@@ -118,6 +118,9 @@ class WindowKa : public windows::Window<WindowKa> {
  protected:
   void opening() override;
   void paintWindow(platform::Graphics& g) override;
+  // The ionic strength, total, chosen or buffer pH of the other windows,
+  // and the note that a buffer window controls the pH.
+  void follow(const windows::FieldNotice& notice) override;
 
  private:
   template <class W>

@@ -23,18 +23,14 @@
 #include "platform/system.h"
 #include "plot/families.h"
 #include "shell/commands.h"
-#include "shell/window1.h"
 #include "state/module1.h"
 #include "windows/acidbase/windowka.h"
-#include "windows/common/fieldcopy.h"
 #include "windows/common/formcontrols.h"
 #include "windows/common/numbers.h"
-#include "windows/metalligand/windowkf.h"
-#include "windows/tables/windowalpha.h"
-#include "windows/tables/windowbufferkf.h"
 
 using platform::Str;
 using platform::Val;
+using Kind = shell::DialogKind;
 
 namespace {
 
@@ -129,9 +125,7 @@ void WindowKa::store(int b) {
     const windows::FormFill fill;
     // The ionic strength follows into the buffer, metal-ligand and species-
     // table windows, each while it is open.
-    if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) windows::copyText(buffer->EditField12, EditField13->text());
-    if (WindowKf* kf = WindowKf::ifOpen()) windows::copyText(kf->EditField16, EditField13->text());
-    if (WindowAlpha* table = WindowAlpha::ifOpen()) windows::copyText(table->Editfield10, EditField13->text());
+    announce(windows::SharedField::IonicStrength, EditField13->text(), {Kind::BufferKf, Kind::Kf, Kind::Alpha});
   }
 
   davies(b);
@@ -229,15 +223,14 @@ void WindowKa::process() {
     const int n = std::clamp(nK(no2), 0, a.upper());
     StaticText14->setText(QStringLiteral("Fraction fully deprotonated = ") + Str(a(n)));
     windows::fitFontPixelSize(StaticText14, 12, 10);
-    if (WindowKf* kf = WindowKf::ifOpen()) {
+    if (InputWindow* kf = openInput(Kind::Kf)) {
       // The ligand's charge is that of its fully deprotonated form; the
       // metal-ligand window takes the pH and the fraction of that form.
       chargeL(no2) = chargeH(no2) - nK(no2);
       float pHvalue = -Module1::log10(H(no2));
       if (pHvalue == 0) pHvalue = 0;  // no "-0"
-      kf->StaticText10->setText(WindowKf::fractionCaption(Str(pHvalue)));
-      kf->EditField9->setText(Str(a(n)));
-      kf->EditField9->setCursorPosition(0);  // a long number read from its first digit
+      announce(windows::SharedField::LigandPh, Str(pHvalue), {Kind::Kf});
+      announce(windows::SharedField::LigandFraction, Str(a(n)), {Kind::Kf});
       kf->wDavies(no2);
     }
   }
@@ -245,14 +238,14 @@ void WindowKa::process() {
   // Refresh cascade: first the species table and the buffer window's
   // activity fields follow the series while they are open; then the
   // repaints.
-  if (WindowAlpha* table = WindowAlpha::ifOpen()) {
+  if (InputWindow* table = openInput(Kind::Alpha)) {
     table->retrieve(no2);
     table->process();
   }
-  if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) buffer->wDavies(no2);
+  if (InputWindow* buffer = openInput(Kind::BufferKf)) buffer->wDavies(no2);
   if (doprocess) Refresh();
   refreshTitleWindow();
-  if (plot::inFamily(itype, plot::Family::AcidBase)) Window1::instance()->Refresh();
+  if (plot::inFamily(itype, plot::Family::AcidBase)) repaintPlot();
 }
 
 // ---------------------------------------------------------------- navigator

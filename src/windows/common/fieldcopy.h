@@ -1,9 +1,9 @@
 #pragma once
-// Copies of a text between the fields of the input windows (ionic strength,
-// chosen pH, totals). A copy raises the target's change handler, which may
-// copy the text on again; writing only a text that differs is what brings
-// such chains to rest, and it leaves an identical field (and its cursor)
-// untouched.
+// A window taking a text that another window announced (ionic strength,
+// chosen pH, totals) into one of its own fields. The write raises the
+// field's change handler, which may announce the text on again; writing only
+// a text that differs is what brings such chains to rest, and it leaves an
+// identical field (and its cursor) untouched.
 
 #include <QLineEdit>
 

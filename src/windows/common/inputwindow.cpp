@@ -12,11 +12,11 @@
 #include "platform/numtext.h"
 #include "platform/system.h"
 #include "plot/frame.h"
+#include "shell/commands.h"
 #include "shell/placement.h"
-#include "shell/window1.h"
 #include "state/module1.h"
 #include "windows/common/formcontrols.h"
-#include "windows/misc/windowmessage.h"
+#include "windows/common/mainwindow.h"
 
 namespace windows {
 
@@ -31,25 +31,46 @@ void setTextColour(QWidget* w, platform::Color c) {
 }  // namespace
 
 InputWindow::InputWindow(shell::DialogKind kind, bool* openFlag, const QString& title, int width, int height)
-    : shell::Dialog(kind, openFlag, title, width, height) {}
+    : shell::Dialog(kind, openFlag, title, width, height), openFlag_(openFlag) {
+  connect(&Notifier::instance(), &Notifier::fieldChanged, this, [this](const FieldNotice& notice) {
+    if (notice.follower == this->kind() && openInput(notice.follower) == this) follow(notice);
+  });
+}
 
 void InputWindow::store(int) {}
 void InputWindow::retrieve(int) {}
 void InputWindow::overlay() { showNavigator(false); }
 void InputWindow::wDavies(int) {}
+void InputWindow::follow(const FieldNotice&) {}
+
+void InputWindow::announce(SharedField field, const QString& text,
+                           std::initializer_list<shell::DialogKind> followers) {
+  Notifier::instance().announce(field, Module1::no2, text, followers);
+}
+
+InputWindow* InputWindow::openInput(shell::DialogKind kind) {
+  auto* w = dynamic_cast<InputWindow*>(shell::Dialog::live(kind));
+  return w != nullptr && w->isOpen() ? w : nullptr;
+}
+
+void InputWindow::showWindow(shell::DialogKind kind) {
+  if (shell::Dialog* d = shell::dialogFor(kind)) d->Show();
+}
+
+void InputWindow::repaintPlot() { Notifier::instance().repaintPlot(); }
 
 void InputWindow::declareNumeric(std::initializer_list<QLineEdit*> fields, platform::Precision precision) {
   for (QLineEdit* field : fields) platform::declareNumeric(field, precision);
 }
 
 void InputWindow::placeBesideMain() {
-  const shell::Rect main = Window1::instance()->placementRect();
+  const shell::Rect main = mainWindowRect();
   setLeft(shell::inputWindowLeft(main, Width(), platform::firstDisplaySize().width()));
   setTop(main.top);
 }
 
 void InputWindow::placeBesideMainBottom() {
-  const shell::Rect main = Window1::instance()->placementRect();
+  const shell::Rect main = mainWindowRect();
   const QSize display = platform::firstDisplaySize();
   setLeft(shell::inputWindowLeft(main, Width(), display.width()));
   setTop(shell::bottomLevelTop(main, Height(), display.height()));
@@ -166,8 +187,6 @@ void InputWindow::drawNote(platform::Graphics& g, const QString& note, int left)
   Module1::subscript(g, note, static_cast<float>(left), static_cast<float>(Height() - 0.5 * g.textHeight()));
   g.setFontSize(size);
 }
-
-void InputWindow::showHelp() { WindowMessage::instance()->Show(); }
 
 void InputWindow::refreshTitleWindow() {
   if (Module1::windowTitleisopen)

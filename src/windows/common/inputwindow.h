@@ -18,6 +18,10 @@
 // - The activity ("f") box and its charge checks with their message.
 // - The doprocess guard while code fills the form (FormFill).
 // - The warning labels, red (yellow in dark mode) and bold.
+// - Keeping in step with the other windows: every input window hears the
+//   notifier and takes the changes it follows into its own fields (follow);
+//   it reaches another window only through this base (openInput, showWindow)
+//   and the main window only through announce and repaintPlot.
 //
 // Controls keep the names their window's layout gives them (EditField13,
 // StaticText10, ...) as objectName; each window declares them with a short
@@ -30,6 +34,7 @@
 #include "platform/numericfield.h"
 #include "shell/commands.h"
 #include "shell/dialog.h"
+#include "windows/common/notifier.h"
 
 // The controls the input windows are made of.
 class QCheckBox;
@@ -67,6 +72,9 @@ class InputWindow : public shell::Dialog {
   };
   // The message of the first charge beyond its limits, or the empty text.
   static QString chargeBeyondTable(std::initializer_list<ChargeCheck> checks);
+
+  // True from the opening until the window closes.
+  bool isOpen() const { return openFlag_ != nullptr && *openFlag_; }
 
  protected:
   InputWindow(shell::DialogKind kind, bool* openFlag, const QString& title, int width, int height);
@@ -124,6 +132,21 @@ class InputWindow : public shell::Dialog {
   static void declareNumeric(std::initializer_list<QLineEdit*> fields,
                              platform::Precision precision = platform::Precision::Single);
 
+  // --- the other windows and the plot
+  // A field this window shows changed: the open windows of `followers` take
+  // the text (series no2), in that order.
+  static void announce(SharedField field, const QString& text, std::initializer_list<shell::DialogKind> followers);
+  // A change another window announced for this one: the window takes the
+  // text into its own field. Windows that follow nothing keep the default.
+  virtual void follow(const FieldNotice& notice);
+  // The open input window of a kind, or null: what a window asks of another
+  // (store, retrieve, process, wDavies, Refresh) goes through this base.
+  static InputWindow* openInput(shell::DialogKind kind);
+  // The window of a kind, opened when it is not, brought to the front.
+  static void showWindow(shell::DialogKind kind);
+  // The plot repaints (later, from the event loop).
+  static void repaintPlot();
+
   // --- the rest
   // The family's note (the name of a loaded example) at the foot of the
   // window, from x = left, two font sizes smaller; the size comes back as
@@ -136,11 +159,12 @@ class InputWindow : public shell::Dialog {
   QLabel* makeRangeWarning(QWidget* parent, const char* name, int x, int y, int w, int h);
   // The control's own visibility, also before the window is first shown.
   bool shown(const QWidget* w) const { return w->isVisibleTo(this); }
-  static void showHelp();
+  static void showHelp() { showWindow(shell::DialogKind::Message); }
   // Repaints the title editor when it is open.
   static void refreshTitleWindow();
 
  private:
+  bool* openFlag_;
   QPushButton* apply_ = nullptr;
   QLabel* hint_ = nullptr;
   QGroupBox* navigatorFrame_ = nullptr;

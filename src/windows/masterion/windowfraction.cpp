@@ -17,7 +17,6 @@
 #include "platform/numtext.h"
 #include "platform/system.h"
 #include "plot/frame.h"
-#include "shell/window1.h"
 #include "state/module1.h"
 #include "windows/common/fieldcopy.h"
 #include "windows/common/formcontrols.h"
@@ -30,13 +29,6 @@ namespace {
 
 bool masterType(int t) { return t == 27 || t == 28; }
 bool redoxType(int t) { return t == 37 || t == 38; }
-
-// The redox species window's field of that name, while the window is open.
-QLineEdit* redoxField(const char* name) {
-  if (!Module1::windowEisopen) return nullptr;
-  shell::Dialog* e = shell::Dialog::live(shell::DialogKind::E);
-  return e == nullptr ? nullptr : e->findChild<QLineEdit*>(QString::fromLatin1(name));
-}
 
 }  // namespace
 
@@ -178,7 +170,7 @@ void WindowFraction::process() {
   }
   Refresh();
   updateWarnings();
-  Window1::instance()->Refresh();
+  repaintPlot();
 }
 
 void WindowFraction::retrieve(int series) {
@@ -211,10 +203,10 @@ void WindowFraction::EditField1_TextChanged() {
   const QString text = EditField1->text();
   if (masterType(itype)) {
     if (const std::optional<float> I = windows::ionicStrength(text)) ionicstrength(no2) = *I;
-    if (WindowK* k = WindowK::ifOpen()) windows::copyText(k->Editfield9, text);
+    announce(windows::SharedField::IonicStrength, text, {shell::DialogKind::K});
   } else if (redoxType(itype)) {
     windows::storeTyped(pH(no2), text);
-    windows::copyText(redoxField("EditField5"), text);
+    announce(windows::SharedField::Ph, text, {shell::DialogKind::E});
   }
   process();
 }
@@ -224,10 +216,13 @@ void WindowFraction::EditField3_TextChanged() {
   if (!doprocess) return;
   const QString text = EditField3->text();
   cursor_pos = text;
-  if (redoxType(itype)) windows::copyText(redoxField("EditField6"), text);
-  else if (masterType(itype))
-    if (WindowK* k = WindowK::ifOpen()) windows::copyText(k->EditField10, text);
+  if (redoxType(itype)) announce(windows::SharedField::Chosen, text, {shell::DialogKind::E});
+  else if (masterType(itype)) announce(windows::SharedField::Chosen, text, {shell::DialogKind::K});
   process();
+}
+
+void WindowFraction::follow(const windows::FieldNotice& notice) {
+  if (notice.field == windows::SharedField::IonicStrength) windows::copyText(EditField1, notice.text);
 }
 
 void WindowFraction::PushButton1_Pressed() { Close(); }

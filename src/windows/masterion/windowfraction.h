@@ -5,11 +5,11 @@
 // fraction of every redox species at the chosen potential. The rows come
 // from chem/speciestable.*, as the keep records' do. Its chosen value and
 // the ionic strength or pH beside it are live: a keystroke writes the
-// shared state, copies the text into the input window's field and
-// recomputes the table and the plot.
+// shared state, announces the text to the input window and recomputes the
+// table and the plot.
 //
-// The redox window is reached through the family table's open flag and its
-// controls by name, so the table does not depend on its class.
+// The redox window is reached through the notifier and the input-window
+// base, so the table does not depend on its class.
 //
 // Controls keep their names as objectName; the two arrays share one name
 // per array and carry their member index in the "index" property.
@@ -65,6 +65,8 @@ class WindowFraction : public windows::Window<WindowFraction> {
  protected:
   void opening() override;
   void paintWindow(platform::Graphics& g) override;
+  // The master-ion window's ionic strength.
+  void follow(const windows::FieldNotice& notice) override;
 
  private:
   template <class W>

@@ -25,9 +25,10 @@
 #include "platform/system.h"
 #include "plot/frame.h"
 #include "shell/placement.h"
-#include "shell/window1.h"
 #include "state/module1.h"
+#include "windows/common/fieldcopy.h"
 #include "windows/common/formcontrols.h"
+#include "windows/common/mainwindow.h"
 #include "windows/masterion/windowfraction.h"
 
 using platform::RGB;
@@ -264,7 +265,7 @@ void WindowK::setWeightColumn(bool shown) {
 void WindowK::fitWidth() {
   const bool named = !EditField6->text().isEmpty();
   setFixedSize(named ? kWidth : kNarrow, kHeight);
-  const shell::Rect main = Window1::instance()->placementRect();
+  const shell::Rect main = windows::mainWindowRect();
   setLeft(shell::inputWindowLeft(main, Width(), platform::firstDisplaySize().width()));
   for (QWidget* w :
        {static_cast<QWidget*>(EditField7), static_cast<QWidget*>(StaticText37), static_cast<QWidget*>(StaticText38)})
@@ -273,6 +274,11 @@ void WindowK::fitWidth() {
 }
 
 // ---------------------------------------------------------------- layout and paint
+
+void WindowK::follow(const windows::FieldNotice& notice) {
+  if (notice.field == windows::SharedField::IonicStrength) windows::copyText(Editfield9, notice.text);
+  else if (notice.field == windows::SharedField::Chosen) windows::copyText(EditField10, notice.text);
+}
 
 void WindowK::Refresh() {
   layoutForm();

@@ -111,6 +111,8 @@ class WindowK : public windows::Window<WindowK> {
  protected:
   void opening() override;
   void paintWindow(platform::Graphics& g) override;
+  // The species table's ionic strength and chosen pX.
+  void follow(const windows::FieldNotice& notice) override;
 
  private:
   template <class W>

@@ -16,9 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
-#include "shell/window1.h"
 #include "state/module1.h"
-#include "windows/common/fieldcopy.h"
 #include "windows/common/numbers.h"
 #include "windows/masterion/windowfraction.h"
 #include "windows/masterion/windowk.h"
@@ -49,7 +47,7 @@ void WindowK::store(int a) {
   {
     const windows::FormFill fill;
     if (itype == 27 || itype == 28)
-      if (WindowFraction* table = WindowFraction::ifOpen()) windows::copyText(table->EditField1, Editfield9->text());
+      announce(windows::SharedField::IonicStrength, Editfield9->text(), {shell::DialogKind::Fraction});
   }
   davies(a);
   cursor_pos = EditField10->text();
@@ -156,7 +154,7 @@ void WindowK::process() {
     table->process();
   }
   refreshTitleWindow();
-  Window1::instance()->Refresh();
+  repaintPlot();
 }
 
 // ---------------------------------------------------------------- navigator and activity fields

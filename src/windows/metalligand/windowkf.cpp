@@ -20,17 +20,13 @@
 #include "platform/system.h"
 #include "plot/frame.h"
 #include "shell/placement.h"
-#include "shell/window1.h"
 #include "state/module1.h"
-#include "windows/acidbase/windowka.h"
 #include "windows/common/fieldcopy.h"
 #include "windows/common/formcontrols.h"
 #include "windows/common/numbers.h"
-#include "windows/misc/windowmessage.h"
-#include "windows/tables/windowalpha.h"
-#include "windows/tables/windowbufferkf.h"
 
 using platform::RGB;
+using Kind = shell::DialogKind;
 
 namespace {
 
@@ -397,26 +393,26 @@ void WindowKf::PushButton3_Pressed() {
 }
 
 void WindowKf::followSeries() {
-  if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) buffer->retrieve(Module1::no2);
-  if (WindowKa* ka = WindowKa::ifOpen()) ka->retrieve(Module1::no2);
+  if (InputWindow* buffer = openInput(Kind::BufferKf)) buffer->retrieve(Module1::no2);
+  if (InputWindow* ka = openInput(Kind::Ka)) ka->retrieve(Module1::no2);
 }
 
 void WindowKf::PushButton4_Pressed() {
   // The side windows first, so that this window stores what they have just
   // written into its fraction and formation-function fields.
-  if (WindowKa* ka = WindowKa::ifOpen()) ka->process();
-  if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) buffer->process();
+  if (InputWindow* ka = openInput(Kind::Ka)) ka->process();
+  if (InputWindow* buffer = openInput(Kind::BufferKf)) buffer->process();
   process();
 }
 
-void WindowKf::PushButton5_Pressed() { WindowBufferKf::instance()->Show(); }
+void WindowKf::PushButton5_Pressed() { showWindow(Kind::BufferKf); }
 
-void WindowKf::PushButton6_Pressed() { WindowKa::instance()->Show(); }
+void WindowKf::PushButton6_Pressed() { showWindow(Kind::Ka); }
 
 void WindowKf::PushButton7_Pressed() {
   process();
   // When open, process has already refreshed the table.
-  if (!Module1::windowAlphaisopen) WindowAlpha::instance()->Show();
+  if (!Module1::windowAlphaisopen) showWindow(Kind::Alpha);
 }
 
 void WindowKf::BevelButtonHelp_Pressed() { showHelp(); }
@@ -512,14 +508,33 @@ void WindowKf::RadioButton1_ValueChanged() {
 // The total metal and the ionic strength follow into an open species table
 // as they are typed, whatever doprocess says; the table's own handlers
 // decide whether to act on them.
-void WindowKf::EditField1_TextChanged() {
-  if (WindowAlpha* table = WindowAlpha::ifOpen()) windows::copyText(table->EditField4, EditField1->text());
-}
+void WindowKf::EditField1_TextChanged() { announce(windows::SharedField::Total, EditField1->text(), {Kind::Alpha}); }
 
 void WindowKf::EditField13_TextChanged() {
   // The chosen pL or [L] takes effect at the next store.
 }
 
 void WindowKf::EditField16_TextChanged() {
-  if (WindowAlpha* table = WindowAlpha::ifOpen()) windows::copyText(table->Editfield10, EditField16->text());
+  announce(windows::SharedField::IonicStrength, EditField16->text(), {Kind::Alpha});
+}
+
+void WindowKf::follow(const windows::FieldNotice& notice) {
+  using windows::SharedField;
+  switch (notice.field) {
+    case SharedField::IonicStrength: windows::copyText(EditField16, notice.text); break;
+    case SharedField::Total: windows::copyText(EditField1, notice.text); break;
+    case SharedField::Chosen: windows::copyText(EditField13, notice.text); break;
+    case SharedField::MetalCharge: windows::copyText(EditField14, notice.text); break;
+    case SharedField::LigandPh: StaticText10->setText(fractionCaption(notice.text)); break;
+    case SharedField::LigandFraction:
+      EditField9->setText(notice.text);
+      EditField9->setCursorPosition(0);  // a long number read from its first digit
+      break;
+    case SharedField::SideReaction:
+      if (!notice.text.isEmpty()) EditField10->setText(notice.text);
+      EditField10->setCursorPosition(0);
+      break;
+    case SharedField::ActivityBox: Checkboxf->setChecked(notice.text == QLatin1String("1")); break;
+    default: break;
+  }
 }

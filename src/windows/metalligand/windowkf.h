@@ -5,7 +5,7 @@
 // initial volume, a chosen pL or [L], activity corrections, the series
 // navigator and the examples of one metal-ligand series (no2). It finds the
 // free ligand for the Solve free-ligand types and keeps the acid-base,
-// buffer and species-table windows in step with it.
+// buffer and species-table windows in step with it through the notifier.
 //
 // Controls keep their names as objectName; the two control arrays share one
 // name per array and carry their member index in the "index" property.
@@ -128,6 +128,10 @@ class WindowKf : public windows::Window<WindowKf> {
  protected:
   void opening() override;
   void paintWindow(platform::Graphics& g) override;
+  // The ionic strength, totals, chosen ligand and metal charge of the other
+  // windows; the ligand acid's fraction and pH, the buffer's formation
+  // function and activity box.
+  void follow(const windows::FieldNotice& notice) override;
 
  private:
   template <class W>

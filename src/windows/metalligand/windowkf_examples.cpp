@@ -9,7 +9,6 @@
 #include <QPushButton>
 
 #include "state/module1.h"
-#include "windows/acidbase/windowka.h"
 #include "windows/metalligand/windowkf.h"
 
 namespace {
@@ -82,7 +81,7 @@ void WindowKf::loadExample(Example which, QPushButton* pressed) {
       EditField8->setText(QStringLiteral("0.1"));
       H(no) = 1e-14;
       if (equilibrium)
-        if (WindowKa* ka = WindowKa::ifOpen()) ka->EditField11->setText(QStringLiteral("14.000"));
+        announce(windows::SharedField::Ph, QStringLiteral("14.000"), {shell::DialogKind::Ka});
       StaticText10->setText(fractionCaption(QStringLiteral("14.000")));
       EditField9->setText(QStringLiteral("1"));
       EditField10->setText(QStringLiteral("1"));

@@ -19,17 +19,13 @@
 #include "platform/notices.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
-#include "shell/window1.h"
 #include "state/module1.h"
-#include "windows/acidbase/windowka.h"
-#include "windows/common/fieldcopy.h"
 #include "windows/common/numbers.h"
 #include "windows/metalligand/windowkf.h"
-#include "windows/tables/windowalpha.h"
-#include "windows/tables/windowbufferkf.h"
 
 using platform::Str;
 using platform::Val;
+using Kind = shell::DialogKind;
 
 namespace {
 
@@ -103,12 +99,10 @@ void WindowKf::store(int s) {
   // family: the open side windows show what this form holds.
   {
     const windows::FormFill fill;
-    if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) {
-      windows::copyText(buffer->EditField12, EditField16->text());
-      windows::copyText(buffer->EditField10, EditField14->text());
-    }
-    if (WindowKa* ka = WindowKa::ifOpen()) windows::copyText(ka->EditField13, EditField16->text());
-    if (WindowAlpha* table = WindowAlpha::ifOpen()) windows::copyText(table->Editfield10, EditField16->text());
+    using windows::SharedField;
+    announce(SharedField::IonicStrength, EditField16->text(), {Kind::BufferKf});
+    announce(SharedField::MetalCharge, EditField14->text(), {Kind::BufferKf});
+    announce(SharedField::IonicStrength, EditField16->text(), {Kind::Ka, Kind::Alpha});
   }
 
   davies(s);
@@ -212,15 +206,15 @@ void WindowKf::process() {
   if (t == 15 || t == 16) solveFreeLigand();
   else if (t == 17 || t == 18) chosenLigand();
 
-  if (WindowAlpha* table = WindowAlpha::ifOpen()) {
+  if (InputWindow* table = openInput(Kind::Alpha)) {
     table->retrieve(no2);
     table->process();
   }
-  if (WindowBufferKf* buffer = WindowBufferKf::ifOpen()) buffer->wDavies(no2);
-  if (WindowKa* ka = WindowKa::ifOpen()) ka->wDavies(no2);
+  if (InputWindow* buffer = openInput(Kind::BufferKf)) buffer->wDavies(no2);
+  if (InputWindow* ka = openInput(Kind::Ka)) ka->wDavies(no2);
   if (doprocess) Refresh();
   refreshTitleWindow();
-  Window1::instance()->Refresh();
+  repaintPlot();
 }
 
 // ---------------------------------------------------------------- navigator

@@ -11,9 +11,10 @@
 #include "platform/radioset.h"
 #include "platform/system.h"
 #include "shell/placement.h"
-#include "shell/window1.h"
 #include "state/palettes.h"
 #include "windows/common/formcontrols.h"
+#include "windows/common/mainwindow.h"
+#include "windows/common/notifier.h"
 
 using windows::makeLabel;
 
@@ -76,7 +77,7 @@ void WindowColor::opening() {
   PushButton1->resize(PushButton1->width(), 30);
   LabelEnter->move(LabelEnter->x(), PushButton1->y() + 30);
   windowColorisopen = true;
-  const shell::Rect main = Window1::instance()->placementRect();
+  const shell::Rect main = windows::mainWindowRect();
   setLeft(shell::inputWindowLeft(main, Width(), platform::firstDisplaySize().width()));
   setTop(main.top);
   // Loads the palette in use once more: the closing flipped the order state,
@@ -94,7 +95,7 @@ void WindowColor::PushButton1_Pressed() { Close(); }
 void WindowColor::RadioButton1_ValueChanged(int index) {
   Module1::loadPalette(index);
   Refresh();
-  Window1::instance()->Refresh();
+  windows::Notifier::instance().repaintPlot();
 }
 
 void WindowColor::paintWindow(platform::Graphics& g) { paintSwatches(g); }

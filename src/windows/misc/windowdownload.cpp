@@ -7,9 +7,9 @@
 
 #include "platform/application.h"
 #include "platform/system.h"
-#include "shell/window1.h"
 #include "state/module1.h"
 #include "windows/common/formcontrols.h"
+#include "windows/common/mainwindow.h"
 #include "windows/misc/updatecheck.h"
 
 using windows::makeLabel;
@@ -83,7 +83,7 @@ void WindowDownload::opening() {
   PushButton1->resize(PushButton1->width(), 30);
   PushButton2->resize(PushButton2->width(), 30);
   EditField1->setText(websource);
-  setLeft(Window1::instance()->Left() + windowgapside);
+  setLeft(windows::mainWindowRect().left + windowgapside);
   // The answer comes later (at once when no request can be made).
   Checker->start(websource, version);
 }

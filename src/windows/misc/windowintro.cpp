@@ -9,8 +9,8 @@
 #include "platform/system.h"
 #include "shell/placement.h"
 #include "shell/resources.h"
-#include "shell/window1.h"
 #include "state/module1.h"
+#include "windows/common/mainwindow.h"
 
 namespace {
 QLabel* makeLabel(QWidget* parent, const char* name, int x, int y, int w, int h) {
@@ -108,12 +108,12 @@ void WindowIntro::opening() {
   ok_->resize(ok_->width(), 30);
   quit_->resize(quit_->width(), 30);
   enter_->move(enter_->x(), ok_->y() + 30);
-  setLeft(shell::insideRightLeft(Window1::instance()->placementRect(), Width(), Module1::windowgapside));
+  setLeft(shell::insideRightLeft(windows::mainWindowRect(), Width(), Module1::windowgapside));
 }
 
 void WindowIntro::PushButton1_Pressed() {
   okPressed_ = true;
-  Window1::instance()->Show();
+  windows::showMainWindow();
   Close();
 }
 
@@ -122,5 +122,5 @@ void WindowIntro::PushButton2_Pressed() { platform::quitApplication(); }
 void WindowIntro::closing() {
   // Closed by its close box before the main window was ever shown: nothing
   // of the program would stay visible, so this ends the program like Quit.
-  if (!okPressed_ && !Window1::instance()->isVisible()) platform::quitApplication();
+  if (!okPressed_ && !windows::mainWindowShown()) platform::quitApplication();
 }

@@ -13,8 +13,8 @@
 #include "plot/families.h"
 #include "shell/placement.h"
 #include "shell/resources.h"
-#include "shell/window1.h"
 #include "state/module1.h"
+#include "windows/common/mainwindow.h"
 #include "windows/misc/helppages.h"
 
 WindowMessage* WindowMessage::instance() { return shell::accessor<WindowMessage>(); }
@@ -57,7 +57,7 @@ void WindowMessage::opening() {
   close_->resize(close_->width(), 30);
   enter_->move(enter_->x(), close_->y() + 30);
   Module1::windowMessageisopen = true;
-  setLeft(shell::insideRightLeft(Window1::instance()->placementRect(), Width(), Module1::windowgapside));
+  setLeft(shell::insideRightLeft(windows::mainWindowRect(), Width(), Module1::windowgapside));
 }
 
 void WindowMessage::closing() { Module1::windowMessageisopen = false; }

@@ -18,9 +18,10 @@
 #include "shell/menus.h"
 #include "shell/placement.h"
 #include "shell/resources.h"
-#include "shell/window1.h"
 #include "windows/common/formcontrols.h"
 #include "windows/common/inputwindow.h"
+#include "windows/common/mainwindow.h"
+#include "windows/common/notifier.h"
 #include "windows/misc/windowcolor.h"
 
 using windows::makeButton;
@@ -227,8 +228,7 @@ void WindowPreferences::opening() {
   LabelEnter->move(LabelEnter->x(), PushButton1->y() + 30);
   windowPreferencesisopen = true;
 
-  Window1* main = Window1::instance();
-  const shell::Rect mainRect = main->placementRect();
+  const shell::Rect mainRect = windows::mainWindowRect();
   const QSize display = platform::firstDisplaySize();
   setLeft(shell::inputWindowLeft(mainRect, Width(), display.width()));
   setTop(shell::bottomLevelTop(mainRect, Height(), display.height()));
@@ -240,7 +240,7 @@ void WindowPreferences::opening() {
   CheckBoxTrack->setChecked(track);
   CheckBoxType->setChecked(btype);
   CheckBoxTimestamp->setChecked(istamp == 1);
-  const int row = sizeRowFor(main->Width(), main->Height());
+  const int row = sizeRowFor(mainRect.width, mainRect.height);
   // 1200 wide shows row 3 unless the main window is 600 high.
   PopupMenu1->setCurrentIndex(row == 7 ? 3 : row);
   if (row == 7) PopupMenu1->setCurrentIndex(7);
@@ -256,7 +256,7 @@ void WindowPreferences::closing() {
 }
 
 void WindowPreferences::repaintPlot() {
-  if (Module1::doprocess) Window1::instance()->Refresh();
+  if (Module1::doprocess) windows::Notifier::instance().repaintPlot();
 }
 
 void WindowPreferences::PushButton1_Pressed() { Close(); }
@@ -291,9 +291,7 @@ void WindowPreferences::PopupMenu1_SelectionChanged() {
   const int r = PopupMenu1->currentIndex();
   if (Module1::doprocess && r >= 0 && r < kNonStandard) {
     const SizeRow& row = kSizeRows[static_cast<size_t>(r)];
-    Window1* main = Window1::instance();
-    main->setWidth(row.width);
-    main->setHeight(row.height);
+    windows::resizeMainWindow(row.width, row.height);
   }
   Module1::screen();
   repaintPlot();

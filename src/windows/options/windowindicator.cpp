@@ -10,8 +10,8 @@
 #include "plot/families.h"
 #include "shell/commands.h"
 #include "shell/placement.h"
-#include "shell/window1.h"
 #include "windows/common/formcontrols.h"
+#include "windows/common/mainwindow.h"
 #include "windows/common/numbers.h"
 
 WindowIndicator::WindowIndicator() : Window(QStringLiteral("Indicator")) { createControls(); }
@@ -50,7 +50,7 @@ void WindowIndicator::opening() {
   raiseButtons({PushButton1});
 
   const QSize display = platform::firstDisplaySize();
-  setLeft(shell::inputWindowLeft(Window1::instance()->placementRect(), Width(), display.width()));
+  setLeft(shell::inputWindowLeft(windows::mainWindowRect(), Width(), display.width()));
   // Under the input window of the titration's family, which opens when it is
   // closed. A family whose window is not built yet leaves the top alone.
   const plot::FamilyRow* family = plot::familyOf(itype);
@@ -92,7 +92,7 @@ void WindowIndicator::Refresh() {
 
 void WindowIndicator::process() {
   if (Module1::track) platform::trace(QStringLiteral("Tracking on: WindowIndicator.process"));
-  Window1::instance()->Refresh();
+  repaintPlot();
 }
 
 void WindowIndicator::PushButton1_Pressed() { Close(); }

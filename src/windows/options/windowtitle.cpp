@@ -10,7 +10,6 @@
 #include "platform/application.h"
 #include "platform/system.h"
 #include "shell/menus.h"
-#include "shell/window1.h"
 #include "windows/common/formcontrols.h"
 
 namespace {
@@ -158,7 +157,7 @@ void WindowTitle::process() {
   const options::Applied applied = options::applyTitleForm(form());
   for (plot::WindowKind kind : applied.notesWritten)
     if (shell::Dialog* w = shell::Dialog::live(kind)) w->Refresh();
-  if (applied.repaintMain) Window1::instance()->Refresh();
+  if (applied.repaintMain) repaintPlot();
 }
 
 // ---------------------------------------------------------------- handlers

@@ -19,7 +19,6 @@
 #include "platform/numtext.h"
 #include "platform/system.h"
 #include "plot/frame.h"
-#include "shell/window1.h"
 #include "state/module1.h"
 #include "windows/common/formcontrols.h"
 
@@ -350,7 +349,7 @@ void WindowP::process() {
   store(no2);
   if (doprocess) Refresh();
   refreshTitleWindow();
-  Window1::instance()->Refresh();
+  repaintPlot();
 }
 
 void WindowP::overlay() {

@@ -17,7 +17,6 @@
 #include "platform/system.h"
 #include "plot/frame.h"
 #include "shell/commands.h"
-#include "shell/window1.h"
 #include "state/module1.h"
 #include "windows/common/formcontrols.h"
 #include "windows/common/numbers.h"
@@ -256,7 +255,7 @@ void WindowKs::process() {
   store(no2);
   if (doprocess) Refresh();
   refreshTitleWindow();
-  Window1::instance()->Refresh();
+  repaintPlot();
 }
 
 void WindowKs::overlay() {

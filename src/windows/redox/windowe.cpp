@@ -20,6 +20,7 @@
 #include "plot/frame.h"
 #include "shell/commands.h"
 #include "state/module1.h"
+#include "windows/common/fieldcopy.h"
 #include "windows/common/formcontrols.h"
 
 using platform::RGB;
@@ -390,3 +391,8 @@ void WindowE::RadioButton1_ValueChanged() {
 }
 
 void WindowE::RadioButton2_ValueChanged(int member) { Module1::iel(Module1::no2) = member; }
+
+void WindowE::follow(const windows::FieldNotice& notice) {
+  if (notice.field == windows::SharedField::Ph) windows::copyText(EditField5, notice.text);
+  else if (notice.field == windows::SharedField::Chosen) windows::copyText(EditField6, notice.text);
+}

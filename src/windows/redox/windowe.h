@@ -120,6 +120,8 @@ class WindowE : public windows::Window<WindowE> {
  protected:
   void opening() override;
   void paintWindow(platform::Graphics& g) override;
+  // The species table's pH and chosen potential.
+  void follow(const windows::FieldNotice& notice) override;
 
  private:
   template <class W>

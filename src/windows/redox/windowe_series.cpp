@@ -12,7 +12,6 @@
 #include "platform/numtext.h"
 #include "platform/radioset.h"
 #include "platform/system.h"
-#include "shell/window1.h"
 #include "state/module1.h"
 #include "windows/common/numbers.h"
 #include "windows/redox/windowe.h"
@@ -139,7 +138,7 @@ void WindowE::process() {
     }
   if (doprocess) Refresh();
   refreshTitleWindow();
-  Window1::instance()->Refresh();
+  repaintPlot();
 }
 
 // ---------------------------------------------------------------- navigator

@@ -10,7 +10,6 @@
 
 #include "platform/numtext.h"
 #include "platform/system.h"
-#include "shell/window1.h"
 #include "state/module1.h"
 #include "windows/common/numbers.h"
 #include "windows/redoxtitration/windowr.h"
@@ -108,7 +107,7 @@ void WindowR::process() {
   Label3->setVisible(imL == 1 && mL(no2) == 0);
   if (doprocess) Refresh();
   refreshTitleWindow();
-  Window1::instance()->Refresh();
+  repaintPlot();
 }
 
 // ---------------------------------------------------------------- navigator

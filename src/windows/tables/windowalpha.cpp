@@ -20,16 +20,15 @@
 #include "platform/numtext.h"
 #include "platform/system.h"
 #include "plot/frame.h"
-#include "shell/window1.h"
 #include "state/module1.h"
-#include "windows/acidbase/windowka.h"
 #include "windows/common/fieldcopy.h"
 #include "windows/common/formcontrols.h"
 #include "windows/common/numbers.h"
-#include "windows/metalligand/windowkf.h"
 
 using platform::Str;
 using platform::Val;
+using Kind = shell::DialogKind;
+using windows::SharedField;
 
 namespace {
 
@@ -154,10 +153,10 @@ void WindowAlpha::opening() {
 
   // Beside the input window it serves: the metal-ligand window first, else
   // the acid-base window, else against the main window.
-  if (WindowKf* kf = WindowKf::ifOpen()) {
+  if (InputWindow* kf = openInput(Kind::Kf)) {
     placeLeftOf(*kf);
     LabelExample->setText(QStringLiteral("See menu Definitions/Metal ligand fractions for details."));
-  } else if (WindowKa* ka = WindowKa::ifOpen()) {
+  } else if (InputWindow* ka = openInput(Kind::Ka)) {
     placeLeftOf(*ka);
     LabelExample->setText(QStringLiteral("See menu Definitions/Acid alpha fractions for details."));
   } else {
@@ -271,7 +270,7 @@ void WindowAlpha::process() {
     showFieldsForType();
   }
   Refresh();
-  Window1::instance()->Refresh();
+  repaintPlot();
 }
 
 void WindowAlpha::processAcid() {
@@ -357,18 +356,14 @@ void WindowAlpha::EditField3_TextChanged() {
     if (metalType(t)) chosen = windows::toSingle(chosen);
     icursor = chosen > 0 ? 1 : 0;
   }
-  if (acidType(t)) {
-    if (WindowKa* ka = WindowKa::ifOpen()) windows::copyText(ka->EditField11, text);
-  }
+  if (acidType(t)) announce(SharedField::Ph, text, {Kind::Ka});
   // Types 17 and 18: the metal-ligand window's chosen-ligand field takes
   // the pL, as a concentration when its pL box is clear (a pL beyond the
   // double range has no concentration to show).
   if (metalType(t)) {
-    if (WindowKf* kf = WindowKf::ifOpen()) {
-      const double concentration = std::pow(10.0, -Val(text));
-      if (pLog(no2) == 1) windows::copyText(kf->EditField13, text);
-      else if (std::isfinite(concentration)) windows::copyText(kf->EditField13, Str(concentration));
-    }
+    const double concentration = std::pow(10.0, -Val(text));
+    if (pLog(no2) == 1) announce(SharedField::Chosen, text, {Kind::Kf});
+    else if (std::isfinite(concentration)) announce(SharedField::Chosen, Str(concentration), {Kind::Kf});
   }
   process();
 }
@@ -379,10 +374,10 @@ void WindowAlpha::EditField4_TextChanged() {
   const QString text = EditField4->text();
   if (acidType(itype)) {
     C(no2) = windows::toSingle(Val(text));
-    if (WindowKa* ka = WindowKa::ifOpen()) windows::copyText(ka->EditField1, text);
+    announce(SharedField::Total, text, {Kind::Ka});
   } else if (metalType(itype)) {
     CM(no2) = windows::toSingle(Val(text));
-    if (WindowKf* kf = WindowKf::ifOpen()) windows::copyText(kf->EditField1, text);
+    announce(SharedField::Total, text, {Kind::Kf});
   }
   process();
 }
@@ -394,9 +389,17 @@ void WindowAlpha::Editfield10_TextChanged() {
   if (const std::optional<float> I = windows::ionicStrength(text)) ionicstrength(no2) = *I;
   // The metal-ligand window's ionic-strength field first, then the
   // acid-base window's.
-  if (WindowKf* kf = WindowKf::ifOpen()) windows::copyText(kf->EditField16, text);
-  if (WindowKa* ka = WindowKa::ifOpen()) windows::copyText(ka->EditField13, text);
+  announce(SharedField::IonicStrength, text, {Kind::Kf, Kind::Ka});
   process();
+}
+
+void WindowAlpha::follow(const windows::FieldNotice& notice) {
+  switch (notice.field) {
+    case SharedField::IonicStrength: windows::copyText(Editfield10, notice.text); break;
+    case SharedField::Total: windows::copyText(EditField4, notice.text); break;
+    case SharedField::Ph: windows::copyText(EditField3, notice.text); break;
+    default: break;
+  }
 }
 
 void WindowAlpha::PushButton1_Pressed() { Close(); }

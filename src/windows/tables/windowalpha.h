@@ -2,8 +2,8 @@
 // The species table: fraction and concentration of every species of the
 // edited series (no2) at one chosen pH (types 7, 8) or pL (types 17, 18),
 // with the summary values of that point. Its three input fields are live:
-// each keystroke stores the value, copies it to the input window it serves
-// and recomputes the table and the plot.
+// each keystroke stores the value, announces it to the input window it
+// serves and recomputes the table and the plot.
 //
 // Controls keep their names as objectName; the control sets share one name
 // per set and carry their element index in the "index" property.
@@ -73,6 +73,8 @@ class WindowAlpha : public windows::Window<WindowAlpha> {
  protected:
   void opening() override;
   void paintWindow(platform::Graphics& g) override;
+  // The chosen pH, total and ionic strength of the input windows.
+  void follow(const windows::FieldNotice& notice) override;
 
  private:
   template <class W>

@@ -17,10 +17,10 @@
 #include "platform/system.h"
 #include "plot/frame.h"
 #include "state/module1.h"
-#include "windows/acidbase/windowka.h"
 #include "windows/common/fieldcopy.h"
 #include "windows/common/formcontrols.h"
-#include "windows/metalligand/windowkf.h"
+
+using Kind = shell::DialogKind;
 
 namespace {
 
@@ -146,10 +146,10 @@ void WindowBufferKf::opening() {
 
   // Left of the acid-base window, whose pH this buffer then controls; else
   // left of the metal-ligand window; else against the main window.
-  if (WindowKa* ka = WindowKa::ifOpen()) {
+  if (InputWindow* ka = openInput(Kind::Ka)) {
     placeLeftOf(*ka);
-    ka->Label10->show();
-  } else if (WindowKf* kf = WindowKf::ifOpen()) {
+    announce(windows::SharedField::BufferControlsPh, QStringLiteral("1"), {Kind::Ka});
+  } else if (InputWindow* kf = openInput(Kind::Kf)) {
     placeLeftOf(*kf);
   } else {
     placeBesideMain();
@@ -176,9 +176,7 @@ void WindowBufferKf::opening() {
   PushButton4->click();
 }
 
-void WindowBufferKf::closing() {
-  if (WindowKa* ka = WindowKa::ifOpen()) ka->Label10->hide();
-}
+void WindowBufferKf::closing() { announce(windows::SharedField::BufferControlsPh, QStringLiteral("0"), {Kind::Ka}); }
 
 // ---------------------------------------------------------------- paint
 
@@ -201,8 +199,8 @@ void WindowBufferKf::paintForm(platform::Graphics& g) {
 
 void WindowBufferKf::PushButton4_Pressed() {
   process();
-  if (WindowKa* ka = WindowKa::ifOpen()) ka->process();
-  if (WindowKf* kf = WindowKf::ifOpen()) kf->process();
+  if (InputWindow* ka = openInput(Kind::Ka)) ka->process();
+  if (InputWindow* kf = openInput(Kind::Kf)) kf->process();
 }
 
 void WindowBufferKf::PushButton1_Pressed() { Close(); }
@@ -250,12 +248,16 @@ void WindowBufferKf::Checkboxf_ValueChanged() { activityBoxChanged(Checkboxf); }
 void WindowBufferKf::EditField10_TextChanged() {
   // The metal-ligand window's metal charge follows this field; nothing is
   // processed.
-  if (WindowKf* kf = WindowKf::ifOpen()) windows::copyText(kf->EditField14, EditField10->text());
+  announce(windows::SharedField::MetalCharge, EditField10->text(), {Kind::Kf});
 }
 
 void WindowBufferKf::EditField12_TextChanged() {
   // The metal-ligand window's ionic strength first, then the acid-base
   // window's; nothing is processed.
-  if (WindowKf* kf = WindowKf::ifOpen()) windows::copyText(kf->EditField16, EditField12->text());
-  if (WindowKa* ka = WindowKa::ifOpen()) windows::copyText(ka->EditField13, EditField12->text());
+  announce(windows::SharedField::IonicStrength, EditField12->text(), {Kind::Kf, Kind::Ka});
+}
+
+void WindowBufferKf::follow(const windows::FieldNotice& notice) {
+  if (notice.field == windows::SharedField::IonicStrength) windows::copyText(EditField12, notice.text);
+  else if (notice.field == windows::SharedField::MetalCharge) windows::copyText(EditField10, notice.text);
 }

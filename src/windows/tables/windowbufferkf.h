@@ -94,6 +94,9 @@ class WindowBufferKf : public windows::Window<WindowBufferKf> {
   void opening() override;
   void closing() override;  // the acid-base window's buffer note goes with this window
   void paintWindow(platform::Graphics& g) override;
+  // The ionic strength and metal charge of the acid-base and metal-ligand
+  // windows.
+  void follow(const windows::FieldNotice& notice) override;
 
  private:
   template <class W>

@@ -18,15 +18,14 @@
 #include "platform/numtext.h"
 #include "platform/system.h"
 #include "state/module1.h"
-#include "windows/acidbase/windowka.h"
-#include "windows/common/fieldcopy.h"
 #include "windows/common/formcontrols.h"
 #include "windows/common/numbers.h"
-#include "windows/metalligand/windowkf.h"
 #include "windows/tables/windowbufferkf.h"
 
 using platform::Str;
 using platform::Val;
+using Kind = shell::DialogKind;
+using windows::SharedField;
 
 namespace {
 
@@ -174,15 +173,16 @@ void WindowBufferKf::process() {
 
   // The metal-ligand window receives a finite function; one below 1 shows
   // there with its warning and is not used.
-  if (WindowKf* kf = WindowKf::ifOpen()) {
+  if (InputWindow* kf = openInput(Kind::Kf)) {
     if (const std::optional<double> usable = windows::sideReactionCoefficient(F)) F0prime(no2) = *usable;
-    if (std::isfinite(F)) kf->EditField10->setText(Str(F));
-    kf->EditField10->setCursorPosition(0);  // a long number read from its first digit
-    kf->StaticText10->setText(WindowKf::fractionCaption(bufferPh_));
+    // Shown from its first digit; a function that is not finite leaves the
+    // field's text.
+    announce(SharedField::SideReaction, std::isfinite(F) ? Str(F) : QString(), {Kind::Kf});
+    announce(SharedField::LigandPh, bufferPh_, {Kind::Kf});
     kf->wDavies(no2);
   }
-  if (WindowKa* ka = WindowKa::ifOpen()) {
-    windows::copyText(ka->EditField11, bufferPh_);
+  if (InputWindow* ka = openInput(Kind::Ka)) {
+    announce(SharedField::Ph, bufferPh_, {Kind::Ka});
     ka->Refresh();
     ka->wDavies(no2);
   }
@@ -202,6 +202,6 @@ void WindowBufferKf::wDavies(int s) {
                      static_cast<QWidget*>(EditField12), static_cast<QWidget*>(StaticText23),
                      static_cast<QWidget*>(StaticText24), static_cast<QWidget*>(StaticText25)})
     w->setVisible(on);
-  if (WindowKf* kf = WindowKf::ifOpen()) kf->Checkboxf->setChecked(on);
+  announce(SharedField::ActivityBox, on ? QStringLiteral("1") : QStringLiteral("0"), {Kind::Kf});
   Label8->setVisible(on);
 }

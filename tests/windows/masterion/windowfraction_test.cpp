@@ -18,6 +18,8 @@
 #include "shell/dialog.h"
 #include "support/masterion_series.h"
 #include "support/redox_series.h"
+#include "windows/common/fieldcopy.h"
+#include "windows/common/inputwindow.h"
 
 using namespace Module1;
 using platform::Val;
@@ -34,13 +36,19 @@ class WindowFractionTest : public MasterIonWindowTest {
 
 // A stand-in for the redox species window: its kind, open flag and the two
 // fields the table writes, found by name as the table finds them.
-class RedoxStandIn : public shell::Dialog {
+class RedoxStandIn : public windows::InputWindow {
  public:
-  RedoxStandIn() : shell::Dialog(shell::DialogKind::E, &Module1::windowEisopen, "Reduction equilibria", 370, 500) {
+  RedoxStandIn() : InputWindow(shell::DialogKind::E, &Module1::windowEisopen, "Reduction equilibria", 370, 500) {
     pH = new QLineEdit(this);
     pH->setObjectName("EditField5");
     E = new QLineEdit(this);
     E->setObjectName("EditField6");
+  }
+  void process() override {}
+  // Takes the table's pH and chosen potential, as the redox window does.
+  void follow(const windows::FieldNotice& notice) override {
+    if (notice.field == windows::SharedField::Ph) windows::copyText(pH, notice.text);
+    else if (notice.field == windows::SharedField::Chosen) windows::copyText(E, notice.text);
   }
   QLineEdit* pH;
   QLineEdit* E;
