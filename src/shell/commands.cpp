@@ -16,9 +16,6 @@
 #include "shell/window1.h"
 #include "state/module1.h"
 #include "types/typetable.h"
-#include "windows/misc/updatecheck.h"
-#include "windows/misc/windowintro.h"
-#include "windows/misc/windowmessage.h"
 
 namespace shell {
 
@@ -38,6 +35,12 @@ struct ToggleState {
 ToggleState g_toggle;
 
 std::function<void()> g_savePng, g_savePdf, g_print;
+
+struct AboutHandlers {
+  std::function<QString()> updateAddress;
+  std::function<void()> show;
+};
+AboutHandlers g_about;
 
 void discardToggle() {
   g_toggle = ToggleState{};
@@ -109,6 +112,10 @@ void setOutputHandlers(std::function<void()> png, std::function<void()> pdf,
   g_savePdf = std::move(pdf);
   g_print = std::move(printer);
   setOutputCommandsAvailable(g_savePng && g_savePdf && g_print);
+}
+
+void setAboutHandlers(std::function<QString()> updateAddress, std::function<void()> show) {
+  g_about = {std::move(updateAddress), std::move(show)};
 }
 
 void chooseType(const TypeItem& item, QAction* action) {
@@ -293,30 +300,10 @@ int choice(const QString& message, const QString& explanation, const QString& ac
 
 void about() {
   version = QStringLiteral("6.50 March 7, 2024");
-  websource = updates::configuredAddress();
+  const auto& handlers = shell::g_about;
+  websource = handlers.updateAddress ? handlers.updateAddress() : QString();
   Window1::instance()->Refresh();
-  WindowIntro::instance()->Label1()->setText(
-      QStringLiteral("Logarithmic concentration, distribution, and titration plots ") +
-      QStringLiteral("for acid-base, metal-ligand, solubility and redox equilibria, ") +
-      QStringLiteral("with Frost and Pourbaix diagrams and simulated cyclic voltammograms."));
-  WindowIntro::instance()->Label2()->setText(
-      QStringLiteral("To begin choose a plot type from the Plot menu, ") +
-      QStringLiteral("or a solve type from the Solve menu. Type constants and concentrations "
-                     "into the input window and press Apply (Enter) to draw the plot.") +
-      CR + CR +
-      QStringLiteral("Run same type starts again with one series; Overlay same type adds a "
-                     "series to the plot, up to 20. Constants can be corrected for ionic "
-                     "strength with Davies activity coefficients.") +
-      CR + CR +
-      QStringLiteral("The Definitions menu explains the theory behind the plots, and the help "
-                     "button of each input window explains its fields. The keep button writes "
-                     "a plain-text record of the inputs and results; the File menu prints the "
-                     "plot or saves it as a PNG or PDF file."));
-  WindowIntro::instance()->Label3()->setText(
-      QStringLiteral("Tarvo: chemical equilibria in aqueous solution") + CR +
-      QStringLiteral("Version ") + version + QStringLiteral(" (64 bit) HiDPI") +
-      (platform::isDarkMode() ? QStringLiteral(" dark mode") : QString()) + QStringLiteral("."));
-  WindowIntro::instance()->Show();
+  if (handlers.show) handlers.show();
 }
 
 void screen() {

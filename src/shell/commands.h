@@ -46,6 +46,10 @@ void aboutCommand();
 // Output commands are provided by the plot layer.
 void setOutputHandlers(std::function<void()> png, std::function<void()> pdf,
                        std::function<void()> printer);
+// The about window is provided by its family: updateAddress gives the update
+// folder's configured address (Module1::websource), show fills the about texts
+// and shows the window.
+void setAboutHandlers(std::function<QString()> updateAddress, std::function<void()> show);
 }  // namespace commands
 
 }  // namespace shell
@@ -60,7 +64,8 @@ void clearmenucheck(QAction* item, bool mark);
 // A question with up to three buttons: 1 action, 2 alternate, 3 cancel, 0 closed.
 int choice(const QString& message, const QString& explanation, const QString& action,
            const QString& alternate, const QString& cancel);
-// Sets the version texts and shows the about window.
+// Sets the version texts and the update address and shows the about window
+// through the handlers start-up registers.
 void about();
 // Canvas metrics from the main window's canvas size.
 void screen();

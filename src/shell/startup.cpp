@@ -24,6 +24,7 @@
 #include "windows/masterion/windowk.h"
 #include "windows/metalligand/windowkf.h"
 #include "windows/precipitation/windowks.h"
+#include "windows/misc/updatecheck.h"
 #include "windows/misc/windowcolor.h"
 #include "windows/misc/windowdownload.h"
 #include "windows/misc/windowintro.h"
@@ -117,6 +118,7 @@ void registerWindows() {
   windows::registerAccessor<WindowR>();
   plot::setMainWindowLink(mainWindowLink());
   shell::commands::setOutputHandlers(Module1::saveplotpng, Module1::saveplotpdf, Module1::printer);
+  shell::commands::setAboutHandlers(updates::configuredAddress, WindowIntro::showAbout);
 }
 
 void openingEvent() {

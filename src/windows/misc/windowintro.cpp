@@ -77,6 +77,32 @@ WindowIntro::WindowIntro() : shell::Dialog(kKind, nullptr, QStringLiteral("Tarvo
   setEnterHint(enter_);
 }
 
+void WindowIntro::showAbout() {
+  using Module1::CR;
+  instance()->Label1()->setText(
+      QStringLiteral("Logarithmic concentration, distribution, and titration plots ") +
+      QStringLiteral("for acid-base, metal-ligand, solubility and redox equilibria, ") +
+      QStringLiteral("with Frost and Pourbaix diagrams and simulated cyclic voltammograms."));
+  instance()->Label2()->setText(
+      QStringLiteral("To begin choose a plot type from the Plot menu, ") +
+      QStringLiteral("or a solve type from the Solve menu. Type constants and concentrations "
+                     "into the input window and press Apply (Enter) to draw the plot.") +
+      CR + CR +
+      QStringLiteral("Run same type starts again with one series; Overlay same type adds a "
+                     "series to the plot, up to 20. Constants can be corrected for ionic "
+                     "strength with Davies activity coefficients.") +
+      CR + CR +
+      QStringLiteral("The Definitions menu explains the theory behind the plots, and the help "
+                     "button of each input window explains its fields. The keep button writes "
+                     "a plain-text record of the inputs and results; the File menu prints the "
+                     "plot or saves it as a PNG or PDF file."));
+  instance()->Label3()->setText(
+      QStringLiteral("Tarvo: chemical equilibria in aqueous solution") + CR +
+      QStringLiteral("Version ") + Module1::version + QStringLiteral(" (64 bit) HiDPI") +
+      (platform::isDarkMode() ? QStringLiteral(" dark mode") : QString()) + QStringLiteral("."));
+  instance()->Show();
+}
+
 void WindowIntro::opening() {
   if (Module1::track) platform::trace(QStringLiteral("Tracking on: WindowIntro.Opening"));
   ok_->resize(ok_->width(), 30);

@@ -11,6 +11,10 @@ class WindowIntro : public shell::Dialog {
  public:
   static constexpr shell::DialogKind kKind = shell::DialogKind::Intro;
   static WindowIntro* instance();
+  // Puts the program's description, the first steps and the version line
+  // (Module1::version) into the labels and shows the window, creating it
+  // when it is closed.
+  static void showAbout();
 
   QLabel* Canvas1() const { return canvas1_; }
   QLabel* Label1() const { return label1_; }
