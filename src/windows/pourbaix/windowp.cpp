@@ -19,7 +19,6 @@
 #include "platform/numtext.h"
 #include "platform/system.h"
 #include "plot/frame.h"
-#include "shell/window1.h"
 #include "state/module1.h"
 #include "windows/common/formcontrols.h"
 
@@ -348,14 +347,12 @@ void WindowP::process() {
   using namespace Module1;
   if (track) platform::trace(QStringLiteral("Tracking on: WindowP.process"));
   store(no2);
-  if (doprocess) Refresh();
-  refreshTitleWindow();
-  Window1::instance()->Refresh();
+  repaintAfterStore();
 }
 
 void WindowP::overlay() {
   using namespace Module1;
-  const bool shown = io == 1 && no >= 2;
+  const bool shown = overlaid();
   if (shown)
     Label01()->setText(QStringLiteral("Overlay series ") + platform::Str(no2) + QStringLiteral(" of ") +
                        platform::Str(no));
