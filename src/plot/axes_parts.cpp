@@ -76,11 +76,6 @@ void leftFractionScale(platform::Graphics& g) {
   }
 }
 
-int titleSlot(int type) {
-  const FamilyRow* family = familyOf(type);
-  return family != nullptr ? family->titleSlot : -1;
-}
-
 void titleAndMarker(platform::Graphics& g) {
   using Module1::xw;
   using Module1::yh;

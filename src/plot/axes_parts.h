@@ -55,7 +55,4 @@ void leftFractionScale(platform::Graphics& g);
 // result (marker line with its value, or the solver's message).
 void titleAndMarker(platform::Graphics& g);
 
-// Slot of mytitle for a plot type, -1 when the type has no title.
-int titleSlot(int type);
-
 }  // namespace plot::frame

@@ -153,6 +153,11 @@ const SolvePair* solvePairOf(int type) {
   return nullptr;
 }
 
+int titleSlot(int type) {
+  const FamilyRow* family = familyOf(type);
+  return family != nullptr ? family->titleSlot : -1;
+}
+
 HelpPage helpPageOf(int type) {
   const FamilyRow* f = familyOf(type);
   return f != nullptr ? f->help : HelpPage::None;

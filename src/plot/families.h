@@ -146,6 +146,9 @@ std::span<const WindowRow> familyWindows();
 
 // The family of a plot or solve type, or null.
 const FamilyRow* familyOf(int type);
+// The mytitle slot of a plot type's title, its family's; -1 for a type
+// without one (0, 20, 29, 30, 41 and above).
+int titleSlot(int type);
 bool inFamily(int type, Family family);
 const FamilyRow& familyRow(Family family);
 // The family whose keep writer takes a kind (a type, or a calculator's code).

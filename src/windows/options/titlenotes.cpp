@@ -50,11 +50,6 @@ QString composedTitle(const TitleForm& form) {
 
 }  // namespace
 
-int titleSlot(int itype) {
-  const plot::FamilyRow* family = plot::familyOf(itype);
-  return family != nullptr ? family->titleSlot : -1;
-}
-
 int noteSlotShown(int itype) {
   const plot::FamilyRow* family = plot::familyOf(itype);
   if (family != nullptr && family->inputWindow)
@@ -93,7 +88,7 @@ Applied applyTitleForm(const TitleForm& form) {
       applied.notesWritten.push_back(w.kind);
     }
   if (!plottitle) return applied;
-  const int k = titleSlot(itype);
+  const int k = plot::titleSlot(itype);
   if (k >= 0) mytitle(k) = composedTitle(form);
   // The plot repaints also for a type without a title of its own.
   applied.repaintMain = true;

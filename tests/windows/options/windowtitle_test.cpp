@@ -39,7 +39,7 @@ TEST_F(TitleSlots, EveryTypeMapsToItsSlots) {
       {39, 7, 3, 100}, {40, 5, 3, 100}, {41, -1, 0, 100}, {54, -1, 0, 100}, {60, -1, 0, 100},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(options::titleSlot(c.type), c.title) << "type " << c.type;
+    EXPECT_EQ(plot::titleSlot(c.type), c.title) << "type " << c.type;
     EXPECT_EQ(options::noteSlotShown(c.type), c.note) << "type " << c.type;
     EXPECT_EQ(WindowTitle::heightFor(c.type), c.height) << "type " << c.type;
   }
@@ -107,7 +107,7 @@ TEST_F(TitleApply, NotesAndTitleByTypeOpenWindowsAndBoxes) {
     openFlags(c.open);
     const options::Applied applied = options::applyTitleForm(c.form);
     for (int s : notes) EXPECT_EQ(name(s), c.names[static_cast<size_t>(s)]) << c.what << ": note " << s;
-    const int k = options::titleSlot(c.type);
+    const int k = plot::titleSlot(c.type);
     if (k >= 0) {
       EXPECT_EQ(mytitle(k), c.mytitle) << c.what;
     }
