@@ -6,11 +6,10 @@
 class QLabel;
 class QPushButton;
 
-class WindowIntro : public shell::Dialog {
+class WindowIntro : public shell::SingleDialog<WindowIntro> {
   Q_OBJECT
  public:
   static constexpr shell::DialogKind kKind = shell::DialogKind::Intro;
-  static WindowIntro* instance();
 
   QLabel* Canvas1() const { return canvas1_; }
   QLabel* Label1() const { return label1_; }
