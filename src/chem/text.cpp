@@ -37,3 +37,10 @@ int formulacharge(const QString& s) {
 }
 
 }  // namespace Module1
+
+namespace chem {
+
+QString resultText(double v) { return std::isfinite(v) ? platform::Str(v) : QString(); }
+QString resultText(float v) { return std::isfinite(v) ? platform::Str(v) : QString(); }
+
+}  // namespace chem

@@ -19,3 +19,13 @@ QString formulaStem(const QString& formula);
 int formulacharge(const QString& s);
 
 }  // namespace Module1
+
+namespace chem {
+
+// The default text of a result, or the empty text when the value is not a
+// finite number (a quotient by zero, an overflow): a field or a record never
+// shows an infinity.
+QString resultText(double v);
+QString resultText(float v);
+
+}  // namespace chem

@@ -1,15 +1,13 @@
 #include "keep/masterion_solve_records.h"
 
-#include <QLabel>
-#include <QLineEdit>
 #include <algorithm>
 
 #include "chem/masterion.h"
+#include "chem/speciestable.h"
 #include "chem/text.h"
 #include "keep/record.h"
 #include "platform/numtext.h"
 #include "state/module1.h"
-#include "windows/masterion/windowfraction.h"
 
 namespace keep {
 
@@ -36,15 +34,12 @@ void speciesConcentrations(Record& out) {
   out.line(name(2));
   masterIonSystemLines(no, out);
   out.line(QString());
-  // The table as it stands: opening it here computes it first.
-  WindowFraction* table = WindowFraction::instance();
-  out.line(table->StaticText3->text() + QStringLiteral(" = ") + table->EditField3->text());
-  const int last = std::clamp(nK(no), 0, WindowFraction::kRows - 2);
-  for (int j = 0; j <= last; ++j)
-    out.line(QStringLiteral("[") + Ktext(2, j, no) + QStringLiteral("] = ") +
-             table->EditField2[static_cast<size_t>(j)]->text());
-  out.line(QStringLiteral("[") + masterion(no2) + QStringLiteral("] = ") +
-           table->EditField2[static_cast<size_t>(last + 1)]->text());
+  out.line(chem::masterIonChosenCaption(masterion(no2), iDavies(no2) == 1) + QStringLiteral(" = ") + cursor_pos);
+  const chem::SpeciesTable table = chem::masterIonSpeciesTable(no, no2, cursor_pos);
+  for (int j = 0; j < table.count; ++j) {
+    const chem::SpeciesTableRow& row = table.rows[static_cast<size_t>(j)];
+    out.line(QStringLiteral("[") + row.species + QStringLiteral("] = ") + row.text);
+  }
 }
 
 }  // namespace

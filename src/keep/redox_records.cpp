@@ -1,16 +1,12 @@
 #include "keep/redox_records.h"
 
-#include <QLineEdit>
-#include <QVariant>
 #include <algorithm>
-#include <vector>
 
+#include "chem/speciestable.h"
 #include "keep/halfreaction.h"
 #include "keep/record.h"
 #include "keep/sections.h"
 #include "platform/numtext.h"
-#include "shell/commands.h"
-#include "shell/dialog.h"
 #include "state/module1.h"
 
 namespace keep {
@@ -57,31 +53,15 @@ void speciesSections(int kind, Record& out) {
   }
 }
 
-// The value fields of the species table, row 0 first: by the member index
-// a control array's fields carry, else from the top down.
-std::vector<QLineEdit*> tableValues() {
-  shell::Dialog* table = shell::dialogFor(plot::WindowKind::Fraction);
-  if (table == nullptr) return {};
-  std::vector<QLineEdit*> fields;
-  for (QLineEdit* f : table->findChildren<QLineEdit*>(QStringLiteral("EditField2"))) fields.push_back(f);
-  auto rank = [](const QLineEdit* f) {
-    const QVariant index = f->property("index");
-    return index.isValid() ? index.toInt() : f->geometry().top();
-  };
-  std::stable_sort(fields.begin(), fields.end(),
-                   [&](const QLineEdit* a, const QLineEdit* b) { return rank(a) < rank(b); });
-  return fields;
-}
-
 void fractionsSection(Record& out) {
   out.line(QStringLiteral("Solve redox fractions"));
   out.line(name(3));
   out.line(QStringLiteral("E = ") + cursor_pos);
   out.line(QStringLiteral("pH = ") + Str(pH(no)));
-  const std::vector<QLineEdit*> values = tableValues();
+  const chem::SpeciesTable table = chem::redoxSpeciesTable(no, cursor_pos);
   for (int j = 0; j <= rowsOf(no); ++j) {
-    const QString value = static_cast<size_t>(j) < values.size() ? values[static_cast<size_t>(j)]->text() : QString();
-    out.line(speciesname(j, no) + QStringLiteral(" = ") + value);
+    const chem::SpeciesTableRow& row = table.rows[static_cast<size_t>(j)];
+    out.line(row.species + QStringLiteral(" = ") + row.text);
   }
 }
 

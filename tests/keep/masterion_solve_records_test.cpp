@@ -1,7 +1,6 @@
 // Keep records of the master-ion solve types (25-28) against fixture files
 // written by hand from the record layouts: the found pX or the solver's
-// message, and the species table as it stands, also when writing the record
-// has just opened it.
+// message, and the species table computed from the shared state.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +13,8 @@
 #include "keep/record.h"
 #include "platform/numtext.h"
 #include "state/module1.h"
+#include "support/fixture.h"
 #include "support/masterion_series.h"
-#include "windows/masterion/masterion_fixture.h"
 
 using namespace Module1;
 using keep_testing::sameRecord;
@@ -23,7 +22,7 @@ using testing_support::storeMaster;
 
 namespace {
 
-class KeepMasterIonSolve : public testing_support::MasterIonWindowTest {
+class KeepMasterIonSolve : public testing_support::TarvoTest {
  protected:
   // The record of a kind written as the keep writer writes it: each line
   // followed by LF.
@@ -81,7 +80,7 @@ TEST_F(KeepMasterIonSolve, OnlyTheLastSeriesIsWritten) {
   EXPECT_EQ(out.size(), 7);
 }
 
-TEST_F(KeepMasterIonSolve, SpeciesTableCopiedAsComputedWhenKeepingOpensIt) {
+TEST_F(KeepMasterIonSolve, SpeciesTableWithoutOpeningIt) {
   itype = 27;
   storeMaster(1, "Cl-", {{"AgCl(aq)", "1000", "1", "1"}, {"Na+", "", "0"}, {"K+", "0.1", "0"}}, false);
   constantspeciesname(1) = "Ag+";
@@ -89,32 +88,8 @@ TEST_F(KeepMasterIonSolve, SpeciesTableCopiedAsComputedWhenKeepingOpensIt) {
   mytitle(2) = "Silver chloride";
   name(2) = "AgCl(s) in 1 mM Ag+";
   cursor_pos = "3";
-  ASSERT_FALSE(windowFractionisopen);
   EXPECT_TRUE(sameRecord(write(27), "mi_species_constant.txt"));
-  EXPECT_TRUE(windowFractionisopen);
-}
-
-TEST_F(KeepMasterIonSolve, TheKeepButtonsWriteTheRecordThroughTheFamilysWriter) {
-  // The master-ion window's keep processes first: its solver's answer.
-  dlc(1) = -1;
-  WindowK* w = open(25);
-  w->EditField5->setText("SO4-2");
-  typeRow(w, 0, "Ba+2", "-9.96", "-1");
-  name(2) = "BaSO4 saturated";
-  mytitle(2) = "BaSO4 in water";
-  const QString path = dir.filePath("keep.txt");
-  script->queueSaveFile(path);
-  w->BevelButtonKeep->click();
-  EXPECT_TRUE(sameRecord(path, "mi_solve_baso4.txt"));
-
-  // The table's keep writes what it shows, without processing first.
-  itype = 27;
-  cursor_pos = "3";
-  WindowFraction* t = WindowFraction::instance();
-  t->EditField2[0]->setText("as shown");
-  script->queueSaveFile(path);
-  t->BevelButtonKeep->click();
-  EXPECT_EQ(keep_testing::linesOf(path).value(6), "[Ba+2] = as shown");
+  EXPECT_FALSE(windowFractionisopen);
 }
 
 TEST_F(KeepMasterIonSolve, SpeciesTableCaptionFollowsTheActivityScale) {

@@ -3,13 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
 #include <functional>
 #include <vector>
 
 #include "keep/keep_support.h"
 #include "keep/textfile.h"
-#include "shell/dialog.h"
 #include "state/module1.h"
 #include "support/redox_series.h"
 
@@ -62,38 +60,25 @@ TEST_F(KeepRedoxRecord, EveryLayoutMatchesItsFixture) {
   }
 }
 
-// The species table as the fractions record reads it: value fields named
-// EditField2, one per row, made here out of order; their rows are told by
-// their member index, or without one by their place from the top down.
-void speciesTable(const QStringList& values, bool indexed = false) {
-  auto* table = new shell::Dialog(plot::WindowKind::Fraction, nullptr, "Species Fractions", 300, 400);
-  for (int j = static_cast<int>(values.size()) - 1; j >= 0; --j) {
-    auto* field = new QLineEdit(values[j], table);
-    field->setObjectName("EditField2");
-    field->setGeometry(100, indexed ? 300 - 30 * j : 40 + 30 * j, 120, 22);
-    if (indexed) field->setProperty("index", j);
-  }
-  table->openWindow();
-}
-
-TEST_F(KeepRedoxRecord, FractionsAtTheChosenPotentialFromTheSpeciesTable) {
+// The fractions at the chosen potential, computed for series no alone: Fe+2
+// nearly all of the iron 271 mV below the Fe+3/Fe+2 couple. Writing the
+// record opens no window.
+TEST_F(KeepRedoxRecord, FractionsAtTheChosenPotential) {
   using namespace Module1;
   for (int kind : {37, 38}) {
     reset();
     storeRedoxExample(1, 1);
     mytitle(3) = "Iron";
     cursor_pos = ".5";
-    speciesTable({"solid", "0.0000123", "0.9999877"}, kind == 38);
     EXPECT_TRUE(sameRecord(keep(kind, QStringLiteral("kind%1.txt").arg(kind)), "redox_fractions_iron.txt"));
-    testing_support::closeAllDialogs();
+    EXPECT_FALSE(windowFractionisopen);
   }
-  // Overlaid: only series no, with an empty potential and empty fields.
+  // Overlaid, with an empty potential: only series no, without values.
   reset();
   storeRedoxExample(1, 3);
   storeRedox(2, "Copper", {"Cu+", "Cu+2"}, {{"1", "1", "", "1", "", "0.153"}}, 2.5, 0.01);
   name(3) = "Copper";
   no = 2;
-  speciesTable({"", ""});
   EXPECT_EQ(linesOf(keep(37)), QStringList({"", "Solve redox fractions", "Copper", "E = ", "pH = 2.5", "Cu+ = ",
                                             "Cu+2 = "}));
 }

@@ -10,11 +10,13 @@
 
 #include "chem/davies.h"
 #include "chem/single.h"
+#include "chem/text.h"
 #include "platform/numericfield.h"
 #include "platform/numtext.h"
 
 namespace windows {
 
+using chem::resultText;
 using chem::toSingle;
 
 // A typed number in the precision of its field, or nothing when that
@@ -107,10 +109,5 @@ inline std::optional<float> ionicStrength(const QString& text) {
   if (!(I < 0) && !chem::daviesUsable(I)) return std::nullopt;
   return I;
 }
-
-// The default text of a result, or the empty text when the value is not a
-// finite number (a quotient by zero): a field never shows an infinity.
-inline QString resultText(double v) { return std::isfinite(v) ? platform::Str(v) : QString(); }
-inline QString resultText(float v) { return std::isfinite(v) ? platform::Str(v) : QString(); }
 
 }  // namespace windows

@@ -1,19 +1,16 @@
-// The species table: its controls, opening, layout step, paint, the live
-// fields and the computation of the value column.
+// The species table: its controls, opening, layout step, paint and live
+// fields; the rows it shows come from chem/speciestable.*.
 
 #include "windows/masterion/windowfraction.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "chem/davies.h"
-#include "chem/fractions.h"
-#include "chem/masterion.h"
-#include "chem/text.h"
+#include "chem/speciestable.h"
 #include "keep/textfile.h"
 #include "platform/application.h"
 #include "platform/graphics.h"
@@ -28,7 +25,6 @@
 #include "windows/masterion/windowk.h"
 
 using platform::Str;
-using platform::Val;
 
 namespace {
 
@@ -41,9 +37,6 @@ QLineEdit* redoxField(const char* name) {
   shell::Dialog* e = shell::Dialog::live(shell::DialogKind::E);
   return e == nullptr ? nullptr : e->findChild<QLineEdit*>(QString::fromLatin1(name));
 }
-
-// The last row of series s: 0..nK, never beyond the table's rows.
-int lastRow(int series, int bound) { return std::clamp(Module1::nK(series), 0, bound); }
 
 }  // namespace
 
@@ -132,7 +125,7 @@ void WindowFraction::layoutTable() {
     StaticText1->setText(QStringLiteral("Ionic strength"));
     StaticText1->setVisible(activity);
     EditField1->setVisible(activity);
-    StaticText3->setText(WindowK::chosenCaption(masterion(no2), activity));
+    StaticText3->setText(chem::masterIonChosenCaption(masterion(no2), activity));
   } else if (redoxType(t)) {
     StaticText1->show();
     EditField1->show();
@@ -148,64 +141,25 @@ void WindowFraction::paintForm(platform::Graphics& g) {
   const bool dark = platform::isDarkMode();
   if (dark) g.setDrawingColor(platform::RGB(255, 255, 255));
   if (track) platform::trace(QStringLiteral("Tracking on: WindowFraction.Paint"));
-  const int t = itype;
-  if (masterType(t)) {
-    const int y0 = static_cast<int>(std::trunc(g.textHeight() + 76));
-    const int last = lastRow(no, kRows - 2);
-    for (int i = 0; i <= last; ++i)
-      subscript(g, QStringLiteral("[") + Ktext(2, i, no) + QStringLiteral("]"), 10, static_cast<float>(y0 + 30 * i));
-    subscript(g, QStringLiteral("[") + masterion(no2) + QStringLiteral("]"), 10,
-              static_cast<float>(y0 + 30 * (last + 1)));
-  } else if (redoxType(t)) {
-    const int y0 = static_cast<int>(std::trunc(g.textHeight() + 77));
-    const int last = lastRow(no, std::min(kRows - 1, speciesname.upper(0)));
-    for (int i = 0; i <= last; ++i)
-      subscript(g, QStringLiteral("[") + speciesname(i, no) + QStringLiteral("]"), 15,
+  const bool master = masterType(itype);
+  if (master || redoxType(itype)) {
+    const int x = master ? 10 : 15;
+    const int y0 = static_cast<int>(std::trunc(g.textHeight() + (master ? 76 : 77)));
+    const chem::SpeciesTable captions = rows(QString());
+    for (int i = 0; i < captions.count; ++i)
+      subscript(g, QStringLiteral("[") + captions.rows[static_cast<size_t>(i)].species + QStringLiteral("]"), x,
                 static_cast<float>(y0 + 30 * i));
   }
   if (dark) g.setDrawingColor(platform::RGB(1, 1, 1));
 }
 
-// ---------------------------------------------------------------- computation
+// ---------------------------------------------------------------- rows
 
-QString WindowFraction::concentrationText(float effectiveK, float n, double pX) {
-  if (effectiveK == 0) return QStringLiteral("0");
-  if (!(effectiveK > 0) || !std::isfinite(effectiveK)) return QString();
-  const float L = Module1::log10(effectiveK);
-  return windows::resultText(std::pow(10.0, static_cast<double>(L) - static_cast<double>(n) * pX));
-}
-
-void WindowFraction::processMasterIon() {
+chem::SpeciesTable WindowFraction::rows(const QString& chosen) {
   using namespace Module1;
-  if (cursor_pos.isEmpty()) return;
-  const double pX = Val(cursor_pos);
-  const int last = lastRow(no, kRows - 2);
-  for (int k = 0; k <= last; ++k) {
-    // A row without a K is no species: its value stays empty.
-    if (!chem::masterIonRowInUse(k, no)) continue;
-    const QString text = concentrationText(chem::masterIonEffectiveK(k, no), Ks(2, k, no), pX);
-    EditField2[static_cast<size_t>(k)]->setText(text);
-    unshown_ = unshown_ || text.isEmpty();
-  }
-  const QString master = windows::resultText(std::pow(10.0, -pX));
-  EditField2[static_cast<size_t>(last + 1)]->setText(master);
-  unshown_ = unshown_ || master.isEmpty();
-}
-
-void WindowFraction::processRedox() {
-  using namespace Module1;
-  if (cursor_pos.isEmpty()) return;
-  for (int i = 0; i <= std::min(7, p.upper()); ++i) p(i) = 0;
-  rhoE(windows::toSingle(Val(cursor_pos)), no);
-  const QString lowest = speciesname(0, no);
-  if (lowest.indexOf(QStringLiteral("(s)"), 1, Qt::CaseInsensitive) >= 1) EditField2[0]->setText(QStringLiteral("solid"));
-  const int solid = std::clamp(iMs(no), 0, 1);
-  const int count = std::min(nK(no) - solid, std::min(p.upper(), kRows - 1 - solid));
-  for (int i = 0; i <= count; ++i) {
-    const QString text = windows::resultText(p(i));
-    EditField2[static_cast<size_t>(solid + i)]->setText(text);
-    unshown_ = unshown_ || text.isEmpty();
-  }
+  if (masterType(itype)) return chem::masterIonSpeciesTable(no, no2, chosen);
+  if (redoxType(itype)) return chem::redoxSpeciesTable(no, chosen);
+  return {};
 }
 
 void WindowFraction::process() {
@@ -214,13 +168,12 @@ void WindowFraction::process() {
   davies(no);
   {
     const windows::FormFill fill;
-    for (QLineEdit* f : EditField2) f->setText(QString());
-    unshown_ = false;
-    if (masterType(itype)) processMasterIon();
-    else if (redoxType(itype)) processRedox();
+    const chem::SpeciesTable table = rows(cursor_pos);
+    for (size_t i = 0; i < EditField2.size(); ++i) EditField2[i]->setText(table.rows[i].text);
+    unshown_ = table.unshown;
     // Shown from their first digit, in a font small enough to show the
     // exponent too: a value cut short could hide it.
-    for (QLineEdit* f : EditField2) f->setCursorPosition(0);
+    for (QLineEdit* field : EditField2) field->setCursorPosition(0);
     windows::fitFieldFonts({EditField2.begin(), EditField2.end()});
   }
   Refresh();

@@ -2,8 +2,9 @@
 // The species table of two Solve families: beside the master-ion window
 // (types 27, 28) the concentration of every species and of the master ion
 // at the chosen pX; beside the redox species window (types 37, 38) the
-// fraction of every redox species at the chosen potential. Its chosen value
-// and the ionic strength or pH beside it are live: a keystroke writes the
+// fraction of every redox species at the chosen potential. The rows come
+// from chem/speciestable.*, as the keep records' do. Its chosen value and
+// the ionic strength or pH beside it are live: a keystroke writes the
 // shared state, copies the text into the input window's field and
 // recomputes the table and the plot.
 //
@@ -15,6 +16,7 @@
 
 #include <array>
 
+#include "chem/speciestable.h"
 #include "state/module1.h"
 #include "windows/common/inputwindow.h"
 
@@ -25,7 +27,7 @@ class WindowFraction : public windows::Window<WindowFraction> {
   static constexpr bool* kOpenFlag = &Module1::windowFractionisopen;
   static constexpr int kWidth = 250;
   static constexpr int kHeight = 450;
-  static constexpr int kRows = 11;
+  static constexpr int kRows = chem::kSpeciesTableRows;
 
   // Recomputes the value column for the current type from series no, then
   // lays the window out and repaints it and the main window.
@@ -39,10 +41,6 @@ class WindowFraction : public windows::Window<WindowFraction> {
 
   // Draws the row captions. Exposed for tests.
   void paintForm(platform::Graphics& g);
-
-  // The text of a species concentration K'·10^(-n·pX): "0" for K' = 0, the
-  // empty text where K' is negative or a value is not finite.
-  static QString concentrationText(float effectiveK, float n, double pX);
 
   // --- handlers
   void EditField1_TextChanged();
@@ -75,8 +73,9 @@ class WindowFraction : public windows::Window<WindowFraction> {
 
   void createControls();
   void layoutTable();
-  void processMasterIon();
-  void processRedox();
+  // The rows of the current type from series no; without a chosen value
+  // (`chosen` empty) the captions alone.
+  static chem::SpeciesTable rows(const QString& chosen);
   void updateWarnings();
 
   // True while a row in use has no finite value to show.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "chem/masterion.h"
+#include "chem/speciestable.h"
 #include "chem/text.h"
 #include "keep/textfile.h"
 #include "platform/application.h"
@@ -80,12 +81,6 @@ bool weightShown(int type) { return type == 21 || type == 25 || type == 27; }
 }  // namespace
 
 WindowK::WindowK() : Window(QStringLiteral("Master ion equilibria")) { createControls(); }
-
-QString WindowK::chosenCaption(const QString& master, bool activity) {
-  if (master.isEmpty()) return activity ? QStringLiteral("Chosen -log[X]") : QStringLiteral("Chosen pX");
-  const QString stem = Module1::formulaStem(master);
-  return activity ? QStringLiteral("Chosen -log[") + stem + QStringLiteral("]") : QStringLiteral("Chosen p") + stem;
-}
 
 void WindowK::createControls() {
   // The series navigator and the top fields.
@@ -315,7 +310,7 @@ void WindowK::layoutForm() {
               m->y());
     }
   }
-  StaticText40->setText(chosenCaption(master, iDavies(no2) == 1));
+  StaticText40->setText(chem::masterIonChosenCaption(master, iDavies(no2) == 1));
   showSeriesFlags();
   const bool was = doprocess;
   doprocess = false;
@@ -395,7 +390,7 @@ void WindowK::BevelButtonKeep_Pressed() {
 void WindowK::EditField5_TextChanged() {
   using namespace Module1;
   masterion(no2) = EditField5->text();
-  StaticText40->setText(chosenCaption(masterion(no2), iDavies(no2) == 1));
+  StaticText40->setText(chem::masterIonChosenCaption(masterion(no2), iDavies(no2) == 1));
   if (doprocess) Refresh();
 }
 

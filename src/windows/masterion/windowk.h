@@ -43,9 +43,6 @@ class WindowK : public windows::Window<WindowK> {
   // Draws the row captions and the note. Exposed for tests.
   void paintForm(platform::Graphics& g);
 
-  // "Chosen pX", "Chosen pCl", "Chosen -log[Cl]" ... for a master ion.
-  static QString chosenCaption(const QString& master, bool activity);
-
   // --- handlers
   void PushButton1_Pressed();
   void PushButton2_Pressed();

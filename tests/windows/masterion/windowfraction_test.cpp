@@ -5,16 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <cmath>
 #include <vector>
 
 #include "chem/masterion.h"
+#include "keep/keep_support.h"
 #include "masterion_fixture.h"
 #include "platform/system.h"
 #include "plot/families.h"
 #include "shell/commands.h"
 #include "shell/dialog.h"
 #include "support/masterion_series.h"
+#include "support/redox_series.h"
 
 using namespace Module1;
 using platform::Val;
@@ -95,28 +98,8 @@ TEST_F(WindowFractionTest, AChosenPXWhoseConcentrationOverflowsSaysSoBesideItsFi
   EXPECT_NEAR(Val(row(t, 0)), 0.01, 1e-12);
 }
 
-TEST_F(WindowFractionTest, ConstantsWithoutAValueShowZeroOrNothing) {
-  struct Case {
-    float K;
-    float m;
-    float C;
-    QString expected;
-    const char* why;
-  } cases[] = {
-      {0, 0, 0, "0", "K = 0"},
-      {1, 2, 0, "0", "0 to a positive power"},
-      {-2, 0, 0, "", "a negative plain K"},
-      {1, -1, 0, "", "0 to a negative power is infinite"},
-      {INFINITY, 0, 0, "", "log K above 38"},
-      {1, 2, 0.01f, "1e-5", "C^2 = 1e-4, then [X] = 0.1"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(WindowFraction::concentrationText(
-                  c.m == 0 ? c.K : static_cast<float>(std::pow(static_cast<double>(c.C), c.m) * c.K), 1, 1),
-              c.expected)
-        << c.why;
-  }
-  // Through the state: a constant species of 0.01 with power 2.
+// A constant species of 0.01 with power 2 folded into K.
+TEST_F(WindowFractionTest, AConstantSpeciesIsFoldedIntoK) {
   chooseType(28);
   storeMaster(1, "Cl-", {{"A", "0", "1", "2"}});
   constantspeciesname(1) = "C";
@@ -203,6 +186,42 @@ TEST_F(WindowFractionTest, RedoxFractionsBesideTheRedoxWindow) {
   EXPECT_NEAR(Val(row(t, 1)) + Val(row(t, 2)), 1, 1e-9);
   EXPECT_NEAR(Val(row(t, 1)), 0.5, 1e-6);
   delete e;
+}
+
+TEST_F(WindowFractionTest, TheKeepButtonsWriteWhatTheWindowsShow) {
+  // The master-ion window's keep processes first: its solver's answer.
+  dlc(1) = -1;
+  WindowK* w = open(25);
+  w->EditField5->setText("SO4-2");
+  typeRow(w, 0, "Ba+2", "-9.96", "-1");
+  name(2) = "BaSO4 saturated";
+  mytitle(2) = "BaSO4 in water";
+  QTemporaryDir dir;
+  const QString path = dir.filePath("keep.txt");
+  script->queueSaveFile(path);
+  w->BevelButtonKeep->click();
+  EXPECT_TRUE(keep_testing::sameRecord(path, "mi_solve_baso4.txt"));
+
+  // The table's keep: each row as its field shows it, for both families.
+  chooseType(27);
+  cursor_pos = "3";
+  WindowFraction* t = WindowFraction::instance();
+  script->queueSaveFile(path);
+  t->BevelButtonKeep->click();
+  QStringList lines = keep_testing::linesOf(path);
+  EXPECT_EQ(lines.mid(5), QStringList({"Chosen pSO4 = 3", "[Ba+2] = " + row(t, 0), "[SO4-2] = " + row(t, 1)}));
+  EXPECT_EQ(row(t, 1), "0.001");
+
+  t->Close();
+  chooseType(37);
+  testing_support::storeRedoxExample(1, 1);  // iron
+  cursor_pos = "0.771";
+  t = WindowFraction::instance();
+  script->queueSaveFile(path);
+  t->BevelButtonKeep->click();
+  lines = keep_testing::linesOf(path);
+  EXPECT_EQ(lines.mid(5), QStringList({"Fe(s) = solid", "Fe+2 = " + row(t, 1), "Fe+3 = " + row(t, 2)}));
+  EXPECT_NEAR(Val(row(t, 1)), 0.5, 1e-4);
 }
 
 TEST_F(WindowFractionTest, PaintDrawsTheRowCaptionsAndChangesNoControl) {

@@ -422,22 +422,6 @@ TEST_F(WindowKTest, RowsAreLaidOutForTheEntryModeBeforeThePaint) {
   EXPECT_EQ(w->EditField3[3]->geometry(), before);
 }
 
-TEST_F(WindowKTest, ChosenCaptionCutsTheMasterIonBeforeItsCharge) {
-  struct Case {
-    const char* master;
-    const char* plain;
-    const char* activity;
-  } cases[] = {{"Cl-", "Chosen pCl", "Chosen -log[Cl]"}, {"SO4-2", "Chosen pSO4", "Chosen -log[SO4]"},
-               {"Fe+3", "Chosen pFe", "Chosen -log[Fe]"}, {"NH3", "Chosen pNH3", "Chosen -log[NH3]"},
-               {"Cu en+2", "Chosen pCu en", "Chosen -log[Cu en]"}, {"Cu en", "Chosen pCu", "Chosen -log[Cu]"},
-               {"A-B+2", "Chosen pA-B", "Chosen -log[A-B]"}, {"+1", "Chosen p", "Chosen -log[]"},
-               {"", "Chosen pX", "Chosen -log[X]"}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(WindowK::chosenCaption(c.master, false), c.plain) << c.master;
-    EXPECT_EQ(WindowK::chosenCaption(c.master, true), c.activity) << c.master;
-  }
-}
-
 TEST_F(WindowKTest, ShowTableOpensTheSpeciesTableLeftOfTheWindow) {
   WindowK* w = open(27);
   w->BevelButtonExample->click();
