@@ -70,11 +70,7 @@ RedoxSweep redoxSweep(const SweepSteps& steps, int perVolt, Join how) {
 template <class ValuesAt>
 void sweepSeries(RedoxSweep& sweep, int j, int last, const SweepSteps& steps, int perVolt, ValuesAt values) {
   for (int i = 1; i <= p.upper(); ++i) p(i) = 0;
-  sweep.mergedSeries(last, solidOf(j), [&values](float E, double* v) {
-    Values at{};
-    values(E, at);
-    std::copy(at.begin(), at.end(), v);
-  });
+  sweep.mergedSeries<Values>(last, solidOf(j), values);
   rhoE(steps.count() > 0 ? static_cast<float>(static_cast<double>(steps.last) / perVolt) : minx, j);
 }
 

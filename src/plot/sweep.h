@@ -379,9 +379,10 @@ class SpeciesSweepOf {
   // precision, the first segment comes in from the axis' start, and the
   // segments, in canvas pixels worked out in double precision, reach the
   // curves through straight runs. values(x, v) computes the values at x (a
-  // float); species i is drawn in slot i + offset, joined by the sweep's
-  // rule (Join::ClipBottom cuts nothing here). No extra curve is drawn.
-  template <class Values>
+  // float) into v, an Array that the family's routines fill; species i is
+  // drawn in slot i + offset, joined by the sweep's rule (Join::ClipBottom
+  // cuts nothing here). No extra curve is drawn.
+  template <class Array = std::array<double, kValues>, class Values>
   void mergedSeries(int n, int offset, Values values) {
     const double from = axis_.from, span = axis_.span;
     // Box fractions to pixels, worked out once: thousands of points per curve.
@@ -391,14 +392,14 @@ class SpeciesSweepOf {
     std::vector<StraightRuns> runs;
     runs.reserve(Slots);
     for (Curve& c : species_) runs.emplace_back(c);
-    std::array<double, kValues> before{}, now{}, yBefore{};
-    values(static_cast<float>(from), before.data());
+    Array before{}, now{}, yBefore{};
+    values(static_cast<float>(from), before);
     for (int i = 0; i <= n; ++i) yBefore[static_cast<size_t>(i)] = pixelY(before[static_cast<size_t>(i)]);
     double xBefore = left;
     for (long long k = axis_.first; k <= axis_.last; ++k) {
       const float at = static_cast<float>(static_cast<double>(k) / axis_.perUnit);
       const double x = left + boxBound((static_cast<double>(at) - from) / span) * width;
-      values(at, now.data());
+      values(at, now);
       for (int i = 0; i <= n; ++i) {
         const size_t s = static_cast<size_t>(i);
         const double y = now[s] == before[s] ? yBefore[s] : pixelY(now[s]);

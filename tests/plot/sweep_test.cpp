@@ -74,7 +74,7 @@ TEST_F(SpeciesSweepTest, MergedSeriesJoinsByItsRuleInTheSlotsPastTheOffset) {
   g.startRecording();
   const double from = -0.5, span = 2.5;
   plot::SpeciesSweepOf<3> sweep({0, 200, 100, from, span}, plot::Join::WhileInside);
-  sweep.mergedSeries(0, 1, [](float x, double* v) { v[0] = x <= 1 ? 0.25 : 1.5; });
+  sweep.mergedSeries(0, 1, [](float x, auto& v) { v[0] = x <= 1 ? 0.25 : 1.5; });
   sweep.flush(g);
   const std::vector<platform::DrawOp> ops = g.ops();
 
