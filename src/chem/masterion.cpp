@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "chem/davies.h"
 #include "chem/fractions.h"
@@ -17,9 +18,6 @@ namespace chem {
 namespace {
 
 int sign(double v) { return (v > 0) - (v < 0); }
-
-// The rows a series may hold: 0..nK, never beyond the ten rows.
-int lastRow(int series) { return std::clamp(Module1::nK(series), 0, Module1::Ktext.upper(1)); }
 
 // x^n. The powers are nearly always small whole numbers, which a few
 // multiplications give far faster than pow (the scan takes 140,000 powers).
@@ -81,6 +79,53 @@ MasterIonAnswer solveMasterIon(const MasterIonProblem& problem) {
   return answer;
 }
 
+int masterIonLastRow(int series) {
+  return std::clamp(Module1::nK(series), 0, std::min(kMasterIonRows - 1, Module1::Ktext.upper(1)));
+}
+
+MasterIonTerms::MasterIonTerms(int series, int t) : t_(t), n_(masterIonLastRow(series)) {
+  using namespace Module1;
+  const double c = constantspeciesvalue(series);
+  for (int l = 0; l <= n_; ++l) {
+    Row& r = rows_[static_cast<size_t>(l)];
+    r.used = masterIonRowInUse(l, series);
+    const float w = Ks(0, l, series), K = Ks(1, l, series);
+    r.base = w * K;
+    const float m = Ks(3, l, series);
+    if (m != 0) r.base = r.base * static_cast<float>(std::pow(c, m));
+    r.n = Ks(2, l, series);
+    r.whole = r.n == std::trunc(r.n) && std::fabs(r.n) <= kMaxPower;
+    // The logarithm of w · K · c^m from its factors, so that a product
+    // beyond the single-precision range has one as well; a factor of 0 gives
+    // no term, a negative one no logarithm (NaN).
+    if (w == 0 || K == 0 || (m != 0 && c == 0))
+      r.logBase = kNoTerm;
+    else
+      r.logBase = std::log10(static_cast<double>(w)) + std::log10(static_cast<double>(K)) +
+                  (m != 0 ? static_cast<double>(m) * std::log10(c) : 0.0);
+  }
+}
+
+bool MasterIonTerms::relative(int k, Values& a, double& sum) const {
+  TermArray logs;
+  bool any = false;
+  for (int l = 0; l <= n_; ++l) {
+    const size_t s = static_cast<size_t>(l);
+    logs[s] = rows_[s].used ? rows_[s].logAt(k, t_) : kNoTerm;
+    if (std::isnan(logs[s]) || logs[s] == std::numeric_limits<double>::infinity()) return false;
+    any = any || logs[s] != kNoTerm;
+  }
+  if (!any) return false;
+  Terms terms;
+  termsFromLogs(logs, n_, terms);
+  sum = 0;
+  for (int l = 0; l <= n_; ++l) {
+    a[static_cast<size_t>(l)] = static_cast<float>(terms.t[static_cast<size_t>(l)]);
+    sum += a[static_cast<size_t>(l)];
+  }
+  return true;
+}
+
 bool masterIonRowInUse(int row, int series) { return !Module1::Ktext(3, row, series).isEmpty(); }
 
 float masterIonEffectiveK(int row, int series) {
@@ -96,7 +141,7 @@ MasterIonProblem masterIonProblemFromState(int series, int masterSeries) {
   using namespace Module1;
   MasterIonProblem problem;
   problem.zX = formulacharge(masterion(masterSeries));
-  for (int j = 0; j <= lastRow(series); ++j) {
+  for (int j = 0; j <= masterIonLastRow(series); ++j) {
     if (!masterIonRowInUse(j, series)) continue;
     MasterIonRow& r = problem.rows[static_cast<size_t>(problem.count++)];
     r.z = formulacharge(Ktext(2, j, series));
@@ -112,7 +157,7 @@ QString masterIonActivityPass(int no, int zX) {
   QString notice;
   for (int i = 1; i <= std::min(no, iDavies.upper()); ++i) {
     if (iDavies(i) != 1) continue;
-    const int last = lastRow(i);
+    const int last = masterIonLastRow(i);
     bool beyond = false;
     for (int j = 0; j <= last && !beyond; ++j) {
       if (!masterIonRowInUse(j, i)) continue;

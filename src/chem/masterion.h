@@ -15,6 +15,9 @@
 
 #include <QString>
 #include <array>
+#include <cmath>
+
+#include "chem/terms.h"
 
 namespace chem {
 
@@ -58,12 +61,86 @@ MasterIonAnswer solveMasterIon(const MasterIonProblem& problem);
 
 // --- the master-ion records of the shared state
 
+// The species rows a series holds.
+inline constexpr int kMasterIonRows = 10;
+
+// The last row of a series that the computations read: nK, kept inside the
+// row table (another family can leave any count in nK).
+int masterIonLastRow(int series);
+
 // True when row j of series s is a species row (its K text is not empty).
 bool masterIonRowInUse(int row, int series);
 
 // The effective constant of row j: Ks(1) times constantspeciesvalue^Ks(3)
 // when that power is not 0, in single precision.
 float masterIonEffectiveK(int row, int series);
+
+// The terms of the species rows of one series along a sweep in pX at t
+// steps per unit (pX = k / t): w · K · c^m / 10^(n · pX) for each row in
+// use, in single precision as the fractions have always been computed.
+// Steep powers take a term beyond the single-precision range inside the
+// axis; the fractions then follow from the terms' base-10 logarithms,
+// relative to the largest (chem/terms.h).
+class MasterIonTerms {
+ public:
+  using Values = std::array<float, kMasterIonRows>;
+
+  MasterIonTerms(int series, int t);
+
+  // The last row (rows 0..last()) and whether a row holds a species.
+  int last() const { return n_; }
+  bool used(int row) const { return rows_[static_cast<size_t>(row)].used; }
+
+  // The terms of rows 0..last() at step k into a (0 for a row not in use)
+  // and their sum, of which each row's fraction is its share. When a term
+  // lies beyond the single-precision range (or every term below it) they
+  // come relative to the largest term. False when the step has no fractions:
+  // a row in use has no logarithm there, or no row has a term.
+  bool at(int k, Values& a, double& sum) const {
+    sum = 0;
+    for (int l = 0; l <= n_; ++l) {
+      const size_t s = static_cast<size_t>(l);
+      a[s] = rows_[s].used ? rows_[s].at(k, t_) : 0.0f;
+      sum += a[s];
+    }
+    if (sum != 0 && std::isfinite(sum)) return true;
+    return relative(k, a, sum);
+  }
+
+ private:
+  // The largest whole power of the master ion whose steps are kept in a
+  // table, and the span of pX in units that the table covers either side.
+  static constexpr int kMaxPower = 40;
+  static constexpr int kSpanUnits = 16;
+  using Powers = PowerSteps<kMaxPower * kSpanUnits, double, -kMaxPower * kSpanUnits>;
+
+  struct Row {
+    bool used = false;
+    float base = 0;   // w · K · c^m
+    float n = 0;      // the power of the master ion
+    bool whole = false;
+    double logBase = 0;  // log10 of w · K · c^m from its factors
+    float at(int k, int t) const {
+      if (n * static_cast<float>(k) == 0) return base;
+      // 10^(n k / t), exactly as pow gives it.
+      const double power = whole ? Powers::at(-static_cast<int>(n) * k, t)
+                                 : std::pow(10.0, static_cast<double>(n) * k / t);
+      return static_cast<float>(base / power);
+    }
+    // log10 of the term at step k: kNoTerm for a term that is 0, NaN where
+    // the term has no logarithm.
+    double logAt(int k, int t) const {
+      if (logBase == kNoTerm) return kNoTerm;
+      return logBase - static_cast<double>(n) * k / t;
+    }
+  };
+
+  bool relative(int k, Values& a, double& sum) const;
+
+  int t_;
+  int n_;
+  std::array<Row, kMasterIonRows> rows_{};
+};
 
 // Series `series` as the scan sees it, with the master ion of `masterSeries`
 // (the edited series: the window keeps one master ion for all series).

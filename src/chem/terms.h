@@ -16,9 +16,40 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <vector>
 
 namespace chem {
+
+// 10^(-k/t) for sweep step k at t steps per unit, as a Value: the [H+] or
+// the free ligand of a step as the single-precision value the fraction
+// routines take, or a power of the master ion in double precision; exactly 1
+// at k = 0. The values depend only on k and t, so the steps from FirstUnit to
+// LastUnit units are worked out once per resolution, not on every paint; a
+// step outside that span is worked out when asked for. There is one table for
+// each set of template arguments.
+template <int LastUnit, class Value = float, int FirstUnit = -1>
+class PowerSteps {
+ public:
+  static Value at(int k, int t) {
+    static int steps = 0;
+    static std::vector<Value> table;
+    if (t != steps) {
+      table.clear();
+      for (int i = FirstUnit * t; i <= LastUnit * t; ++i) table.push_back(compute(i, t));
+      steps = t;
+    }
+    const int index = k - FirstUnit * t;
+    if (index >= 0 && index < static_cast<int>(table.size())) return table[static_cast<size_t>(index)];
+    return compute(k, t);
+  }
+
+ private:
+  static Value compute(int k, int t) {
+    return k == 0 ? Value(1) : static_cast<Value>(std::pow(10.0, -static_cast<double>(k) / t));
+  }
+};
 
 // The most terms one set holds; the work arrays of the fraction routines
 // hold at most eight species.

@@ -1,7 +1,6 @@
 #include "keep/masterion_records.h"
 
-#include <algorithm>
-
+#include "chem/masterion.h"
 #include "chem/text.h"
 #include "keep/masterion_solve_records.h"
 #include "keep/record.h"
@@ -15,10 +14,6 @@ namespace {
 
 using namespace Module1;
 using platform::Str;
-
-// The rows a series holds, kept inside the row table: another family can
-// leave any count in nK.
-int lastRow(int series) { return std::clamp(nK(series), 0, Ktext.upper(1)); }
 
 // "Distribution diagram vs pCl", or "... vs -log[Cl]" when the series'
 // constants are corrected for activity, with the series number in an
@@ -57,7 +52,7 @@ void diagram(int kind, Record& out) {
                Str(constantspeciesvalue(i)));
     // Every row up to the last with a constant, also rows left empty
     // between them: the record shows the form as it was filled.
-    for (int j = 0; j <= lastRow(i); ++j) {
+    for (int j = 0; j <= chem::masterIonLastRow(i); ++j) {
       if (kind == 21) out.line(QStringLiteral("number in distribution: ") + Ktext(1, j, i));
       out.line(equation(j, i));
     }

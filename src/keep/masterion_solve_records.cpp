@@ -1,7 +1,5 @@
 #include "keep/masterion_solve_records.h"
 
-#include <algorithm>
-
 #include "chem/masterion.h"
 #include "chem/speciestable.h"
 #include "chem/text.h"
@@ -49,7 +47,7 @@ void masterIonSystemLines(int s, Record& out) {
   if (!constant.isEmpty())
     out.line(QStringLiteral("[") + constant + QStringLiteral("] = ") + platform::Str(constantspeciesvalue(s)));
   const QString equals = Kslog(s) == 1 ? QStringLiteral("] = 10^") : QStringLiteral("] = ");
-  const int last = std::clamp(nK(s), 0, Ktext.upper(1));
+  const int last = chem::masterIonLastRow(s);
   for (int j = 0; j <= last; ++j) {
     QString line = QStringLiteral("[") + Ktext(2, j, s) + equals + Ktext(3, j, s) + QStringLiteral(" x [") +
                    masterion(s) + QStringLiteral("]^") + Ktext(4, j, s);

@@ -1,14 +1,11 @@
 #include "plot/display20.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <limits>
-#include <vector>
 
 #include "chem/davies.h"
 #include "chem/fractions.h"
-#include "chem/terms.h"
+#include "chem/masterion.h"
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "plot/curve.h"
@@ -25,17 +22,13 @@ using platform::RGB;
 
 constexpr platform::Color kInk = RGB(1, 1, 1);
 constexpr platform::Color kBlue = RGB(0, 0, 255);
-constexpr int kRows = 10;
+constexpr int kRows = chem::kMasterIonRows;
 
 int stepsPerUnit() { return 4 * ires + 4; }
 
-// The last row of a series, kept inside the row table: another family can
-// leave any count in nK.
-int lastRow(int series) { return std::clamp(nK(series), 0, std::min(kRows - 1, Ks.upper(1))); }
-
-// A row whose constant field is empty holds no species: whatever numbers an
-// earlier store left in it are not drawn.
-bool rowInUse(int row, int series) { return !Ktext(3, row, series).isEmpty(); }
+// The pX units whose powers of ten are kept between paints: the range of
+// the usual constants.
+constexpr int kTabledPX = 14;
 
 QString xTitle() {
   const QString ion = no2 >= 0 && no2 <= masterion.upper() ? masterion(no2) : QString();
@@ -44,146 +37,36 @@ QString xTitle() {
 
 // ------------------------------------------------------------------ distribution
 
-// 10^(m / t) for a whole m, exactly as pow gives it. The values depend only
-// on m and t, so they are worked out once per resolution and kept between
-// paints; powers of the master ion above kMaxPower are worked out when asked
-// for.
-constexpr int kMaxPower = 40;
-constexpr int kSpanUnits = 16;
-double tenTo(int m, int t) {
-  static int steps = 0;
-  static std::vector<double> table;
-  const int half = kMaxPower * kSpanUnits * t;
-  if (t != steps) {
-    table.assign(static_cast<size_t>(2 * half + 1), std::numeric_limits<double>::quiet_NaN());
-    steps = t;
-  }
-  const int index = m + half;
-  if (index < 0 || index > 2 * half) return std::pow(10.0, static_cast<double>(m) / t);
-  double& v = table[static_cast<size_t>(index)];
-  if (std::isnan(v)) v = std::pow(10.0, static_cast<double>(m) / t);
-  return v;
-}
-
-// The terms of one row of a series along the sweep: w * K * c^m / 10^(n *
-// pX), in single precision as the fractions have always been computed.
-// Steep powers take a term beyond the single-precision range inside the
-// axis; the row then also gives the term's base-10 logarithm, from which the
-// fractions follow relative to the largest term.
-class Term {
- public:
-  Term(int row, int series, int t) : t_(t) {
-    const float w = Ks(0, row, series), K = Ks(1, row, series);
-    base_ = w * K;
-    const float m = Ks(3, row, series);
-    const double c = constantspeciesvalue(series);
-    if (m != 0) base_ = base_ * static_cast<float>(std::pow(c, m));
-    n_ = Ks(2, row, series);
-    whole_ = n_ == std::trunc(n_) && std::fabs(n_) <= kMaxPower;
-    // The logarithm of w * K * c^m from its factors, so that a product
-    // beyond the single-precision range has one as well; a factor of 0 gives
-    // no term, a negative one no logarithm (NaN).
-    if (w == 0 || K == 0 || (m != 0 && c == 0))
-      logBase_ = chem::kNoTerm;
-    else
-      logBase_ = std::log10(static_cast<double>(w)) + std::log10(static_cast<double>(K)) +
-                 (m != 0 ? static_cast<double>(m) * std::log10(c) : 0.0);
-  }
-  float at(int k) const {
-    if (n_ * static_cast<float>(k) == 0) return base_;
-    const double power = whole_ ? tenTo(static_cast<int>(n_) * k, t_)
-                                : std::pow(10.0, static_cast<double>(n_) * k / t_);
-    return static_cast<float>(base_ / power);
-  }
-  // log10 of the term at step k: kNoTerm for a term that is 0, NaN where
-  // the term has no logarithm.
-  double logAt(int k) const {
-    if (logBase_ == chem::kNoTerm) return chem::kNoTerm;
-    return logBase_ - static_cast<double>(n_) * k / t_;
-  }
-
- private:
-  int t_;
-  float base_ = 0;
-  float n_ = 0;
-  bool whole_ = false;
-  double logBase_ = 0;
-};
-
-// The terms of rows 0..n at step k relative to the largest, into a, and
-// their sum: false when a row in use has no logarithm or no row has a term.
-bool logTerms(const std::vector<Term>& terms, const std::array<bool, kRows>& used, int n, int k,
-             std::array<float, kRows>& a, double& sum) {
-  chem::TermArray logs;
-  bool any = false;
-  for (int l = 0; l <= n; ++l) {
-    const size_t s = static_cast<size_t>(l);
-    logs[s] = used[s] ? terms[s].logAt(k) : chem::kNoTerm;
-    if (std::isnan(logs[s]) || logs[s] == std::numeric_limits<double>::infinity()) return false;
-    any = any || logs[s] != chem::kNoTerm;
-  }
-  if (!any) return false;
-  chem::Terms relative;
-  chem::termsFromLogs(logs, n, relative);
-  sum = 0;
-  for (int l = 0; l <= n; ++l) {
-    a[static_cast<size_t>(l)] = static_cast<float>(relative.t[static_cast<size_t>(l)]);
-    sum += a[static_cast<size_t>(l)];
-  }
-  return true;
-}
-
 void distribution(Graphics& g, int t) {
   ibord = 5;
   maxx = 14;
   maxy = 1;
   minx = iscale >= 1 ? -1.0f : 0.0f;
-  const double span = static_cast<double>(maxx) - minx;
-  const int first = static_cast<int>(std::trunc(minx * t));
-  const int last = static_cast<int>(std::floor(static_cast<double>(maxx) * t));
-
-  std::array<plot::Curve, kRows> curves;
-  for (int l = 0; l < kRows; ++l) curves[static_cast<size_t>(l)].setColour(kolorAt(l));
+  const plot::SweepAxis axis{static_cast<int>(std::trunc(minx * t)),
+                             static_cast<int>(std::floor(static_cast<double>(maxx) * t)), t, minx,
+                             static_cast<double>(maxx) - minx};
+  plot::SpeciesSweepOf<kRows> sweep(axis, plot::Join::Plain);
   for (int i = 1; i <= no; ++i) {
-    const int n = lastRow(i);
-    std::array<bool, kRows> used{};
-    std::vector<Term> terms;
-    for (int l = 0; l <= n; ++l) {
-      used[static_cast<size_t>(l)] = rowInUse(l, i);
-      terms.emplace_back(l, i, t);
-    }
-    std::array<float, kRows> a{};
-    std::array<double, kRows> before{};
-    bool haveBefore = false;
-    double uBefore = 0;
-    for (int k = first; k <= last; ++k) {
+    const chem::MasterIonTerms terms(i, t);
+    const int n = terms.last();
+    chem::MasterIonTerms::Values shares{};
+    // A step without fractions breaks the curves; a row outside its share of
+    // the sum (a negative weight or constant) draws no segment into a step.
+    sweep.series(n, [&](int k, double, double* v, unsigned& skip) {
       double sum = 0;
-      for (int l = 0; l <= n; ++l) {
-        a[static_cast<size_t>(l)] = used[static_cast<size_t>(l)] ? terms[static_cast<size_t>(l)].at(k) : 0.0f;
-        sum += a[static_cast<size_t>(l)];
-      }
-      // A term beyond the single-precision range (or every term below it)
-      // leaves the direct sum without a value: the fractions then come from
-      // the terms' logarithms. Without those either the step has no
-      // fractions, and the curves break there.
-      if (!(sum != 0) || !std::isfinite(sum)) {
-        if (!logTerms(terms, used, n, k, a, sum)) {
-          haveBefore = false;
-          continue;
-        }
-      }
-      const double u = (static_cast<double>(k) / t - minx) / span;
+      if (!terms.at(k, shares, sum)) return false;
       for (int l = 0; l <= n; ++l) {
         const size_t s = static_cast<size_t>(l);
-        if (!used[s]) continue;
-        const double phi = a[s] / sum;
-        if (haveBefore && a[s] >= 0 && a[s] <= sum) plot::boxSegment(curves[s], uBefore, 1 - before[s], u, 1 - phi);
-        before[s] = phi;
+        if (!terms.used(l)) {
+          skip |= 1u << l;
+          continue;
+        }
+        v[l] = 1 - shares[s] / sum;
+        if (!(shares[s] >= 0 && shares[s] <= sum)) skip |= 1u << l;
       }
-      haveBefore = true;
-      uBefore = u;
-    }
-    for (plot::Curve& c : curves) c.flush(g);
+      return true;
+    });
+    sweep.flush(g);
   }
 }
 
@@ -217,10 +100,10 @@ void logConcentration(Graphics& g) {
   maxy = iscale < 1 ? 9.0f : 5.0f;
   const double decades = maxy;
   for (int i = 1; i <= no; ++i) {
-    const int n = lastRow(i);
+    const int n = chem::masterIonLastRow(i);
     const double c = constantspeciesvalue(i);
     for (int l = 0; l <= n; ++l) {
-      if (!rowInUse(l, i)) continue;
+      if (!chem::masterIonRowInUse(l, i)) continue;
       const float m = Ks(3, l, i);
       const double cl = m != 0 ? std::pow(c, static_cast<double>(m)) : 1.0;
       const double lambda = Module1::log10(static_cast<double>(Ks(1, l, i)) * cl);
@@ -317,36 +200,39 @@ void titration(Graphics& g, int t) {
     const platform::Color colour = no >= 2 ? kolorAt(i - 1) : kInk;
     titrant.setColour(colour);
     analyte.setColour(ititrant == 1 && ianalyte == 1 && no == 1 ? kBlue : colour);
+    // Both curves share the x of each point. The analyte's log [X] runs
+    // down from the bottom edge: its drawer takes it negated, as a p value.
+    plot::TitrationDrawer titrantDrawer(range, pTop, titrant), analyteDrawer(range, pTop, analyte);
+    titrantDrawer.setShown(ititrant == 1);
+    analyteDrawer.setShown(ianalyte == 1);
     const float ks = Ks(1, 1, i), c = C(i), b = B(i);
     const double toX = imL == 1 ? static_cast<double>(mL(i)) * c / b : 1.0;
-    double x0 = 0, yT0 = 0, yA0 = 0;
+    plot::TitrationPoint titrantBefore, analyteBefore;
+    titrantBefore.valid = analyteBefore.valid = true;
     bool labelled = false;
     for (int k = 0; k <= kEnd; ++k) {
-      const float T = k == 0 ? 1.0f : static_cast<float>(std::pow(10.0, -static_cast<double>(k) / t));
+      const float T = plot::PowerSteps<kTabledPX>::at(k, t);
       const float num = ks - c * T - T * T;
       const float den = T * T - b * T - ks;
       const double phi = static_cast<double>(b / c) * (static_cast<double>(num) / den);
-      double x1 = phi * toX;
-      double yT1 = static_cast<double>(k) / t;
-      double yA1 = Module1::log10(static_cast<double>(ks) / T);
+      plot::TitrationPoint titrantNow, analyteNow;
+      titrantNow.x = analyteNow.x = phi * toX;
+      titrantNow.y = static_cast<double>(k) / t;
+      analyteNow.y = -Module1::log10(static_cast<double>(ks) / T);
       // A point without a value (the pole of phi, a titrant below single
       // precision) is left out; the curve goes on from the point before.
-      if (!std::isfinite(x1) || !std::isfinite(yA1)) continue;
-      double xa = x0, xb = x1;
-      const bool drawn = plot::clipTitration(xa, yT0, xb, yT1, range);
-      plot::clipTitration(x0, yA0, x1, yA1, range);
-      if (drawn) {
-        if (type == 24 && !labelled && Ks(1, 1, 1) > 0) {
-          g.setDrawingColor(colour);
-          stackLabel(g, i);
-          labelled = true;
-        }
-        if (ititrant == 1) plot::boxSegment(titrant, x0 / range, 1 - yT0 / pTop, x1 / range, 1 - yT1 / pTop);
-        if (ianalyte == 1) plot::boxSegment(analyte, x0 / range, 1 + yA0 / pTop, x1 / range, 1 + yA1 / pTop);
+      if (!std::isfinite(titrantNow.x) || !std::isfinite(analyteNow.y)) continue;
+      titrantNow.valid = analyteNow.valid = true;
+      if (type == 24 && !labelled && Ks(1, 1, 1) > 0 &&
+          plot::titrationSegmentInside(titrantBefore.x, titrantNow.x, range)) {
+        g.setDrawingColor(colour);
+        stackLabel(g, i);
+        labelled = true;
       }
-      x0 = x1;
-      yT0 = yT1;
-      yA0 = yA1;
+      titrantDrawer.draw(titrantBefore, titrantNow);
+      analyteDrawer.draw(analyteBefore, analyteNow);
+      titrantBefore = titrantNow;
+      analyteBefore = analyteNow;
     }
     titrant.flush(g);
     analyte.flush(g);

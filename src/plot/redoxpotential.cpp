@@ -6,12 +6,10 @@
 #include <array>
 #include <cmath>
 #include <optional>
-#include <vector>
 
 #include "chem/fractions.h"
 #include "chem/terms.h"
 #include "platform/graphics.h"
-#include "plot/curve.h"
 #include "plot/display30.h"
 #include "plot/frame.h"
 #include "plot/sweep.h"
@@ -29,17 +27,11 @@ constexpr double kNernst = 0.05916;
 // Species slots: up to seven half-reaction rows join eight species, and a
 // solid lowest species moves the dissolved ones' colours one place up.
 constexpr int kRedoxSlots = 9;
-using RedoxCurves = std::array<Curve, kRedoxSlots>;
+using RedoxSweep = SpeciesSweepOf<kRedoxSlots>;
 
 // Rows of a series that take part in the computations.
 int rowsOf(int series) { return std::clamp(nK(series), 0, std::min(7, p.upper())); }
 int solidOf(int series) { return iMs(series) == 1 ? 1 : 0; }
-
-RedoxCurves redoxCurves() {
-  RedoxCurves curves;
-  for (int i = 0; i < kRedoxSlots; ++i) curves[static_cast<size_t>(i)].setColour(kolorAt(i));
-  return curves;
-}
 
 // The potential range: whole volts from the first and the last couple of
 // each series, always holding 0 V.
@@ -64,47 +56,26 @@ std::optional<SweepSteps> potentialSweep(int perVolt) {
 
 using Values = std::array<double, 8>;
 
-// Sweeps series j from minx: values(E, v) writes the box fraction (down from
-// the top) of species 0..last at potential E, and species i's curve (in the
-// colour of species i + solid) joins the values of successive steps where
-// drawn(before, now) holds. The fractions come from their logarithms, which
-// the sweep needs no powers for where a species is negligible; p is left as
-// the fraction routine leaves it at the last step.
-template <class ValuesAt, class Drawn>
-void sweepSeries(int j, int last, int solid, const SweepSteps& steps, int perVolt, RedoxCurves& curves,
-                 ValuesAt values, Drawn drawn) {
-  const double from = minx, span = static_cast<double>(maxx) - minx;
-  // Box fractions to pixels, worked out once: thousands of points per curve.
-  const double left = xw(0), width = xw(1) - left, top = yh(0), height = yh(1) - top;
-  auto pixelY = [&](double v) { return top + boxBound(v) * height; };
-  std::vector<StraightRuns> runs;
-  for (Curve& c : curves) runs.emplace_back(c);
+// The sweep of the potential range at perVolt steps per volt: each series'
+// species i in the colour of species i + solid, its fractions from their
+// logarithms, which the sweep needs no powers for where a species is
+// negligible.
+RedoxSweep redoxSweep(const SweepSteps& steps, int perVolt, Join how) {
+  return RedoxSweep({steps.first, steps.last, perVolt, minx, static_cast<double>(maxx) - minx}, how);
+}
+
+// Sweeps series j with species 0..last: values(E, v) writes the box fraction
+// (down from the top) of each at potential E. p is left as the fraction
+// routine leaves it at the last step.
+template <class ValuesAt>
+void sweepSeries(RedoxSweep& sweep, int j, int last, const SweepSteps& steps, int perVolt, ValuesAt values) {
   for (int i = 1; i <= p.upper(); ++i) p(i) = 0;
-  Values before{}, now{}, yBefore{};
-  values(minx, before);
-  for (int i = 0; i <= last; ++i) yBefore[static_cast<size_t>(i)] = pixelY(before[static_cast<size_t>(i)]);
-  double xBefore = left;
-  float E = minx;
-  for (long long k = steps.first; k <= steps.last; ++k) {
-    E = static_cast<float>(static_cast<double>(k) / perVolt);
-    const double x = left + boxBound((static_cast<double>(E) - from) / span) * width;
-    values(E, now);
-    for (int i = 0; i <= last; ++i) {
-      const size_t s = static_cast<size_t>(i);
-      const double y = now[s] == before[s] ? yBefore[s] : pixelY(now[s]);
-      if (drawn(before[s], now[s]) && std::isfinite(y) && std::isfinite(yBefore[s]))
-        runs[static_cast<size_t>(i + solid)].segment(xBefore, yBefore[s], x, y);
-      yBefore[s] = y;
-    }
-    before = now;
-    xBefore = x;
-  }
-  for (StraightRuns& r : runs) r.finish();
-  rhoE(E, j);
+  sweep.mergedSeries<Values>(last, solidOf(j), values);
+  rhoE(steps.count() > 0 ? static_cast<float>(static_cast<double>(steps.last) / perVolt) : minx, j);
 }
 
 void fractions(platform::Graphics& g, const SweepSteps& steps, int perVolt) {
-  RedoxCurves curves = redoxCurves();
+  RedoxSweep sweep = redoxSweep(steps, perVolt, Join::Plain);
   for (int j = 1; j <= no; ++j) {
     const int n = rowsOf(j);
     // With a solid lowest species the last fraction has no term and stays 0.
@@ -113,8 +84,8 @@ void fractions(platform::Graphics& g, const SweepSteps& steps, int perVolt) {
       couples.plotFractions(E, v);
       for (int i = 0; i <= n; ++i) v[static_cast<size_t>(i)] = 1 - v[static_cast<size_t>(i)];
     };
-    sweepSeries(j, n, solidOf(j), steps, perVolt, curves, values, [](double, double) { return true; });
-    for (Curve& c : curves) c.flush(g);
+    sweepSeries(sweep, j, n, steps, perVolt, values);
+    sweep.flush(g);
   }
 }
 
@@ -133,7 +104,8 @@ std::optional<double> solidBoundary(int j) {
 void logConcentrations(platform::Graphics& g, const SweepSteps& steps, int perVolt) {
   const double from = minx, span = static_cast<double>(maxx) - minx;
   const double decades = maxy;
-  RedoxCurves curves = redoxCurves();
+  // Drawn only while neither end lies below the box.
+  RedoxSweep sweep = redoxSweep(steps, perVolt, Join::WhileInside);
   for (int j = 1; j <= no; ++j) {
     const int solid = solidOf(j);
     const int dissolved = std::max(rowsOf(j) - solid, 0);
@@ -162,10 +134,8 @@ void logConcentrations(platform::Graphics& g, const SweepSteps& steps, int perVo
       // its equilibrium with the solid.
       if (boundary && E < *boundary) v[0] = -(ph * h1 + (E - e0) * n1 / kNernst) / decades;
     };
-    // Drawn only while neither end lies below the box.
-    sweepSeries(j, dissolved, solid, steps, perVolt, curves, values,
-                [](double before, double now) { return now <= 1 && before <= 1; });
-    for (Curve& curve : curves) curve.flush(g);
+    sweepSeries(sweep, j, dissolved, steps, perVolt, values);
+    sweep.flush(g);
   }
 }
 

@@ -36,21 +36,11 @@ void startRenderer(platform::Graphics& g, const char* name) {
   h0 = canvasheight;
 }
 
-SpeciesCurves speciesCurves() {
-  SpeciesCurves curves;
-  for (int i = 0; i < kSpeciesSlots; ++i) curves[static_cast<size_t>(i)].setColour(Module1::kolorAt(i));
-  return curves;
-}
-
-void SpeciesSweep::flush(platform::Graphics& g) {
-  for (Curve& c : species_) c.flush(g);
-  for (Curve& c : extras_) c.flush(g);
-}
-
 bool TitrationDrawer::draw(const TitrationPoint& a, TitrationPoint& b) {
   double xa = a.x, ya = a.y;
   const double xaSwept = a.x, xbSwept = b.x;
   if (!clipTitration(xa, ya, b.x, b.y, range_) || !finite4(xa, ya, b.x, b.y)) return false;
+  if (!shown_) return true;
   const double u0 = xa / range_, u1 = b.x / range_;
   boxSegment(curve_, u0, 1 - ya / yTop_, u1, 1 - b.y / yTop_);
   if (fractions_ == nullptr) return true;

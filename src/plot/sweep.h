@@ -10,8 +10,10 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
+#include "chem/terms.h"
 #include "platform/color.h"
 #include "plot/curve.h"
 #include "plot/frame.h"
@@ -24,33 +26,8 @@ class Graphics;
 
 namespace plot {
 
-// 10^(-k/t) for sweep step k at t steps per unit (the [H+] or the free
-// ligand of that step), as the single-precision value the fraction routines
-// take; exactly 1 at k = 0. The values depend only on k and t, so the steps
-// from -1 to LastUnit units are worked out once per resolution, not on every
-// paint; a step outside that span is worked out when asked for. There is one
-// table for each LastUnit.
-template <int LastUnit>
-class PowerSteps {
- public:
-  static float at(int k, int t) {
-    static int steps = 0;
-    static std::vector<float> table;
-    if (t != steps) {
-      table.clear();
-      for (int i = -t; i <= LastUnit * t; ++i) table.push_back(compute(i, t));
-      steps = t;
-    }
-    const int index = k + t;
-    if (index >= 0 && index < static_cast<int>(table.size())) return table[static_cast<size_t>(index)];
-    return compute(k, t);
-  }
-
- private:
-  static float compute(int k, int t) {
-    return k == 0 ? 1.0f : static_cast<float>(std::pow(10.0, -static_cast<double>(k) / t));
-  }
-};
+// The powers of ten of a sweep's steps (chem/terms.h).
+using chem::PowerSteps;
 
 // ------------------------------------------------------------ sweep bounds
 
@@ -250,12 +227,17 @@ inline void boxSegmentClippedRight(Curve& c, double u0, double v0, double u1, do
   detail::boxSegmentClipped<true>(c, u0, v0, u1, v1);
 }
 
-// Titration segment rule: drawn only when one end lies strictly inside
-// (0, maxX); an end outside is moved along the segment onto the range.
-// Returns false when nothing is drawn; the ends are updated either way.
+// Titration segment rule: a segment is drawn only when one end lies
+// strictly inside (0, maxX).
+inline bool titrationSegmentInside(double xa, double xb, double maxX) {
+  return (xa > 0 && xa < maxX) || (xb > 0 && xb < maxX);
+}
+
+// The rule applied: an end outside is moved along the segment onto the
+// range. Returns false when nothing is drawn; the ends are updated either
+// way.
 inline bool clipTitration(double& xa, double& ya, double& xb, double& yb, double maxX) {
-  const bool inside = (xa > 0 && xa < maxX) || (xb > 0 && xb < maxX);
-  if (!inside) return false;
+  if (!titrationSegmentInside(xa, xb, maxX)) return false;
   const double m = (xb != xa) ? (yb - ya) / (xb - xa) : 0.0;
   if (xa < 0 && xb < maxX) {
     ya = ya + (0 - xa) * m;
@@ -276,10 +258,17 @@ inline bool clipTitration(double& xa, double& ya, double& xb, double& yb, double
 // Species slots of one series: the fully protonated acid and its six
 // deprotonated forms, or the free metal and up to six complexes.
 constexpr int kSpeciesSlots = 7;
-using SpeciesCurves = std::array<Curve, kSpeciesSlots>;
+template <int Slots>
+using SpeciesCurvesOf = std::array<Curve, Slots>;
+using SpeciesCurves = SpeciesCurvesOf<kSpeciesSlots>;
 
 // One empty curve for each species slot, each in the colour of its slot.
-SpeciesCurves speciesCurves();
+template <int Slots = kSpeciesSlots>
+SpeciesCurvesOf<Slots> speciesCurves() {
+  SpeciesCurvesOf<Slots> curves;
+  for (int i = 0; i < Slots; ++i) curves[static_cast<size_t>(i)].setColour(Module1::kolorAt(i));
+  return curves;
+}
 
 // The highest species index of a series that its curves can show.
 inline int lastSpecies(int series) { return std::clamp(Module1::nK(series), 0, kSpeciesSlots - 1); }
@@ -312,25 +301,31 @@ inline void join(Curve& c, Join how, double u0, double v0, double u1, double v1)
 // k lies at x = k / perUnit, which is the box fraction (x - from) / span
 // across.
 struct SweepAxis {
-  int first = 0;
-  int last = 0;
+  long long first = 0;
+  long long last = 0;
   int perUnit = 1;
   double from = 0;
   double span = 1;
 };
 
+// Whether a curve joins the values of two steps by rule how, before any
+// cut: Join::WhileInside only while neither end lies below the bottom edge.
+inline bool joins(Join how, double v0, double v1) { return how != Join::WhileInside || (v1 <= 1 && v0 <= 1); }
+
 // Every species of every series against a p-axis (fractions, or log
 // concentrations): a curve for each species slot, in the slot's colour, and up
 // to two more curves in ink (the water lines, the metal held by a buffer).
 // The renderer computes the values of each step; the sweep joins them.
-class SpeciesSweep {
+template <int Slots>
+class SpeciesSweepOf {
  public:
   static constexpr int kExtras = 2;
   // Where a step's values go: species i at v[i], extra curve e at v[kExtra + e].
-  static constexpr int kExtra = kSpeciesSlots;
-  static constexpr int kValues = kSpeciesSlots + kExtras;
+  static constexpr int kExtra = Slots;
+  static constexpr int kValues = Slots + kExtras;
 
-  SpeciesSweep(const SweepAxis& axis, Join species) : axis_(axis), speciesJoin_(species), species_(speciesCurves()) {}
+  SpeciesSweepOf(const SweepAxis& axis, Join species)
+      : axis_(axis), speciesJoin_(species), species_(speciesCurves<Slots>()) {}
 
   // Turns extra curve e (0 or 1) on or off for the series that follow.
   void setExtra(int e, bool on, Join how) {
@@ -341,18 +336,33 @@ class SpeciesSweep {
   // Sweeps one series with species 0..n: values(k, x, v) computes step k at
   // x and writes its box fractions into v. From the second step on, each
   // curve takes the segment from its value at the step before.
+  //
+  // A family whose steps can have no value gives values a fourth argument,
+  // values(k, x, v, skip), and has it return false for a step without
+  // values: every curve breaks there. Bit i of skip set leaves out species
+  // i's segment into the step; its value still starts the next segment.
   template <class Values>
   void series(int n, Values values) {
     std::array<double, kValues> before{}, now{};
     double uBefore = 0;
-    for (int k = axis_.first; k <= axis_.last; ++k) {
+    bool joined = false;  // the step before has values
+    for (int k = static_cast<int>(axis_.first); k <= axis_.last; ++k) {
       const double x = static_cast<double>(k) / axis_.perUnit;
-      values(k, x, now.data());
+      unsigned skip = 0;
+      if constexpr (std::is_invocable_v<Values&, int, double, double*, unsigned&>) {
+        if (!values(k, x, now.data(), skip)) {
+          joined = false;
+          continue;
+        }
+      } else {
+        values(k, x, now.data());
+      }
       const double u = (x - axis_.from) / axis_.span;
-      if (k > axis_.first) {
+      if (joined) {
         for (int i = 0; i <= n; ++i)
-          join(species_[static_cast<size_t>(i)], speciesJoin_, uBefore, before[static_cast<size_t>(i)], u,
-               now[static_cast<size_t>(i)]);
+          if ((skip >> i & 1u) == 0)
+            join(species_[static_cast<size_t>(i)], speciesJoin_, uBefore, before[static_cast<size_t>(i)], u,
+                 now[static_cast<size_t>(i)]);
         for (int e = 0; e < kExtras; ++e)
           if (extraOn_[static_cast<size_t>(e)])
             join(extras_[static_cast<size_t>(e)], extraJoin_[static_cast<size_t>(e)], uBefore,
@@ -360,20 +370,66 @@ class SpeciesSweep {
       }
       before = now;
       uBefore = u;
+      joined = true;
     }
   }
 
+  // Sweeps one series as series() does, for a fine sweep (thousands of
+  // steps per curve): the steps run at x = k / perUnit rounded to single
+  // precision, the first segment comes in from the axis' start, and the
+  // segments, in canvas pixels worked out in double precision, reach the
+  // curves through straight runs. values(x, v) computes the values at x (a
+  // float) into v, an Array that the family's routines fill; species i is
+  // drawn in slot i + offset, joined by the sweep's rule (Join::ClipBottom
+  // cuts nothing here). No extra curve is drawn.
+  template <class Array = std::array<double, kValues>, class Values>
+  void mergedSeries(int n, int offset, Values values) {
+    const double from = axis_.from, span = axis_.span;
+    // Box fractions to pixels, worked out once: thousands of points per curve.
+    const double left = Module1::xw(0), width = Module1::xw(1) - left;
+    const double top = Module1::yh(0), height = Module1::yh(1) - top;
+    auto pixelY = [&](double v) { return top + boxBound(v) * height; };
+    std::vector<StraightRuns> runs;
+    runs.reserve(Slots);
+    for (Curve& c : species_) runs.emplace_back(c);
+    Array before{}, now{}, yBefore{};
+    values(static_cast<float>(from), before);
+    for (int i = 0; i <= n; ++i) yBefore[static_cast<size_t>(i)] = pixelY(before[static_cast<size_t>(i)]);
+    double xBefore = left;
+    for (long long k = axis_.first; k <= axis_.last; ++k) {
+      const float at = static_cast<float>(static_cast<double>(k) / axis_.perUnit);
+      const double x = left + boxBound((static_cast<double>(at) - from) / span) * width;
+      values(at, now);
+      for (int i = 0; i <= n; ++i) {
+        const size_t s = static_cast<size_t>(i);
+        const double y = now[s] == before[s] ? yBefore[s] : pixelY(now[s]);
+        if (joins(speciesJoin_, before[s], now[s]) && std::isfinite(y) && std::isfinite(yBefore[s]))
+          runs[static_cast<size_t>(i + offset)].segment(xBefore, yBefore[s], x, y);
+        yBefore[s] = y;
+      }
+      before = now;
+      xBefore = x;
+    }
+    for (StraightRuns& r : runs) r.finish();
+  }
+
   // Draws what the series left, species first, and empties the curves.
-  void flush(platform::Graphics& g);
+  void flush(platform::Graphics& g) {
+    for (Curve& c : species_) c.flush(g);
+    for (Curve& c : extras_) c.flush(g);
+  }
 
  private:
   SweepAxis axis_;
   Join speciesJoin_;
-  SpeciesCurves species_;
+  SpeciesCurvesOf<Slots> species_;
   std::array<Curve, kExtras> extras_{Curve(platform::Color{1, 1, 1}), Curve(platform::Color{1, 1, 1})};
   std::array<bool, kExtras> extraOn_{};
   std::array<Join, kExtras> extraJoin_{Join::Plain, Join::Plain};
 };
+
+// The sweep of the acid-base and metal-ligand species.
+using SpeciesSweep = SpeciesSweepOf<kSpeciesSlots>;
 
 // ------------------------------------------------------------ titration drawer
 
@@ -416,6 +472,10 @@ class TitrationDrawer {
   // nothing was drawn.
   bool draw(const TitrationPoint& a, TitrationPoint& b);
 
+  // Off: draw moves the points and answers as before, so that the curve
+  // keeps its path, but adds nothing to the curves.
+  void setShown(bool shown) { shown_ = shown; }
+
   // The curve comes in from the right edge past a pole of the amount
   // titrated, where the sweep's steps are too coarse to land between the
   // pole and the edge. Between the sweep parameter `beyond` (no value, or
@@ -455,6 +515,7 @@ class TitrationDrawer {
   int n_ = -1;
   FractionEnds ends_ = FractionEnds::AsSwept;
   Curve* extra_ = nullptr;
+  bool shown_ = true;
 };
 
 // ------------------------------------------------------------ stacked family

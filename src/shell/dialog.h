@@ -84,6 +84,18 @@ W* accessor() {
   return w;
 }
 
+// The base of dialog class W, which befriends shell::accessor<W> for its
+// private constructor, on Base (Dialog or one derived from it): W::instance()
+// returns the open window or creates it.
+template <class W, class Base = Dialog>
+class SingleDialog : public Base {
+ public:
+  static W* instance() { return accessor<W>(); }
+
+ protected:
+  using Base::Base;
+};
+
 // Applies a pixel font size to a control.
 void setFontPixelSize(QWidget* widget, int pixels, bool bold = false);
 

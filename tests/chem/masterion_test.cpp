@@ -154,4 +154,45 @@ TEST_F(MasterIon, ChargesBeyondTheTableSwitchTheSeriesOff) {
   EXPECT_EQ(chem::masterIonActivityPass(1, -11), chem::kMasterIonChargesTooLarge);
 }
 
+// The species terms along a pX sweep: shares that cross where two species
+// are equal, the logarithmic path where a term leaves the single range, and
+// steps without fractions.
+TEST_F(MasterIon, SweepTermsShareThePlotAmongTheSpecies) {
+  // Ag+ (K / [Cl-]) and AgCl(aq) are equal at pCl = 9.7 - 6.4 = 3.3; the
+  // row without a K takes no share.
+  storeMaster(1, "Cl-", {{"Ag+", "-9.7", "-1"}, {"Ca+2", "", "-2"}, {"AgCl(aq)", "-6.4", "0"}});
+  const int t = 10;
+  const chem::MasterIonTerms terms(1, t);
+  ASSERT_EQ(terms.last(), 2);
+  EXPECT_FALSE(terms.used(1));
+  chem::MasterIonTerms::Values a{};
+  double sum = 0;
+  ASSERT_TRUE(terms.at(33, a, sum));
+  EXPECT_EQ(a[1], 0.0f);
+  EXPECT_NEAR(a[0] / sum, 0.5, 1e-6);
+  EXPECT_NEAR(a[2] / sum, 0.5, 1e-6);
+  // A decade further on, Ag+ holds ten times the share of AgCl(aq).
+  ASSERT_TRUE(terms.at(43, a, sum));
+  EXPECT_NEAR(a[0] / a[2], 10.0, 1e-4);
+}
+
+TEST_F(MasterIon, SweepTermsBeyondTheSingleRangeComeFromTheirLogarithms) {
+  // [X]^-40 at pX 2 is 10^80: no float holds it, yet its species holds
+  // the whole share there and none at pX 0.
+  storeMaster(1, "Cl-", {{"A", "0", "0"}, {"B", "0", "-40"}});
+  const chem::MasterIonTerms terms(1, 4);
+  chem::MasterIonTerms::Values a{};
+  double sum = 0;
+  ASSERT_TRUE(terms.at(8, a, sum));
+  EXPECT_EQ(a[1] / sum, 1.0);
+  EXPECT_EQ(a[0] / sum, 0.0);
+  ASSERT_TRUE(terms.at(0, a, sum));
+  EXPECT_EQ(a[0] / sum, 0.5);
+
+  // No row with a term: no fractions at any step.
+  storeMaster(2, "Cl-", {{"A", "", "0"}});
+  const chem::MasterIonTerms none(2, 4);
+  EXPECT_FALSE(none.at(0, a, sum));
+}
+
 }  // namespace

@@ -96,4 +96,17 @@ TEST(FractionKernel, AbsentSpeciesAndNoLigandTakeNoShare) {
   EXPECT_EQ(fraction(m, 1), 0.0);
 }
 
+TEST(FractionKernel, PowerStepsAreThePowersPowGives) {
+  // Inside the kept span, and outside it, in both precisions.
+  for (int t : {4, 20}) {
+    for (int k : {-t, -1, 1, 7, 14 * t, 14 * t + 1, -3 * t}) {
+      const double exact = std::pow(10.0, -static_cast<double>(k) / t);
+      EXPECT_EQ((chem::PowerSteps<14>::at(k, t)), static_cast<float>(exact)) << k << " " << t;
+      EXPECT_EQ((chem::PowerSteps<2, double, -2>::at(k, t)), exact) << k << " " << t;
+    }
+    EXPECT_EQ((chem::PowerSteps<14>::at(0, t)), 1.0f);
+    EXPECT_EQ((chem::PowerSteps<2, double, -2>::at(0, t)), 1.0);
+  }
+}
+
 }  // namespace

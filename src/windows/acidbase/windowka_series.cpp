@@ -252,7 +252,7 @@ void WindowKa::process() {
 
 void WindowKa::overlay() {
   using namespace Module1;
-  showNavigator(io == 1 && no >= 2 && ((itype >= 1 && itype <= 8) || itype == 10));
+  showNavigator(overlaid() && ((itype >= 1 && itype <= 8) || itype == 10));
 }
 
 // ---------------------------------------------------------------- activity fields

@@ -188,6 +188,14 @@ void InputWindow::drawNote(platform::Graphics& g, const QString& note, int left)
   g.setFontSize(size);
 }
 
+bool InputWindow::overlaid() { return Module1::io == 1 && Module1::no >= 2; }
+
+void InputWindow::repaintAfterStore() {
+  if (Module1::doprocess) Refresh();
+  refreshTitleWindow();
+  repaintPlot();
+}
+
 void InputWindow::refreshTitleWindow() {
   if (Module1::windowTitleisopen)
     if (shell::Dialog* title = shell::Dialog::live(shell::DialogKind::Title)) title->Refresh();

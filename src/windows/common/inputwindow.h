@@ -106,6 +106,9 @@ class InputWindow : public shell::Dialog {
   // "<" (step -1) or ">" (step 1): stores the edited series, moves no2
   // within 1..no, shows the navigator and the new series.
   void stepSeries(int step);
+  // The overlay rule: series are overlaid and there is more than one to
+  // step through.
+  static bool overlaid();
 
   // --- activity corrections
   // The "f" box at a store: ticked, iDavies(series) becomes 1 unless a
@@ -162,6 +165,9 @@ class InputWindow : public shell::Dialog {
   static void showHelp() { showWindow(shell::DialogKind::Message); }
   // Repaints the title editor when it is open.
   static void refreshTitleWindow();
+  // What follows a store that needs no solving: the window itself repaints
+  // (unless a form is being filled), then the title editor and the plot.
+  void repaintAfterStore();
 
  private:
   bool* openFlag_;
@@ -187,15 +193,14 @@ class FormFill {
 // The base of input window class W (which befriends shell::accessor<W> for
 // its private constructor): its accessors.
 template <class W>
-class Window : public InputWindow {
+class Window : public shell::SingleDialog<W, InputWindow> {
  public:
-  // The open window, or a new one.
-  static W* instance() { return shell::accessor<W>(); }
   // The open window, or null.
   static W* ifOpen() { return *W::kOpenFlag ? static_cast<W*>(shell::Dialog::live(W::kKind)) : nullptr; }
 
  protected:
-  explicit Window(const QString& title) : InputWindow(W::kKind, W::kOpenFlag, title, W::kWidth, W::kHeight) {}
+  explicit Window(const QString& title)
+      : shell::SingleDialog<W, InputWindow>(W::kKind, W::kOpenFlag, title, W::kWidth, W::kHeight) {}
 };
 
 // Lets the type commands, Run and Overlay reach W by its kind.

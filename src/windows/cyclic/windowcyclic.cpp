@@ -297,14 +297,12 @@ void WindowCyclic::process() {
   using namespace Module1;
   if (track) platform::trace(QStringLiteral("Tracking on: WindowCyclic.process"));
   store(no2);
-  if (doprocess) Refresh();
-  refreshTitleWindow();
-  repaintPlot();
+  repaintAfterStore();
 }
 
 void WindowCyclic::overlay() {
   using namespace Module1;
-  const bool navigator = io == 1 && no >= 2;
+  const bool navigator = overlaid();
   showNavigator(navigator);
   Label8->setVisible(navigator);
   if (navigator) {

@@ -52,7 +52,7 @@ class DataView : public QTableView {
 }  // namespace
 
 WindowEData::WindowEData()
-    : shell::Dialog(kKind, &Module1::WindowEDataisopen, QStringLiteral("Cyclic Voltammetry Data"), 370, 210) {
+    : SingleDialog(kKind, &Module1::WindowEDataisopen, QStringLiteral("Cyclic Voltammetry Data"), 370, 210) {
   // Unlike the input windows, the list grows with the window.
   setMinimumSize(64, 64);
   setMaximumSize(32000, 32000);

@@ -33,11 +33,10 @@ class TableModel : public QAbstractTableModel {
 
 }  // namespace cyclic
 
-class WindowEData : public shell::Dialog {
+class WindowEData : public shell::SingleDialog<WindowEData> {
   Q_OBJECT
  public:
   static constexpr shell::DialogKind kKind = shell::DialogKind::EData;
-  static WindowEData* instance() { return shell::accessor<WindowEData>(); }
   static WindowEData* ifOpen() {
     return Module1::WindowEDataisopen ? static_cast<WindowEData*>(shell::Dialog::live(kKind)) : nullptr;
   }

@@ -221,7 +221,7 @@ void WindowKf::process() {
 
 void WindowKf::overlay() {
   using namespace Module1;
-  showNavigator(io == 1 && itype <= 18 && no >= 2);
+  showNavigator(overlaid() && itype <= 18);
 }
 
 // ---------------------------------------------------------------- activity fields

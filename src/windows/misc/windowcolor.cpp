@@ -18,9 +18,7 @@
 
 using windows::makeLabel;
 
-WindowColor* WindowColor::instance() { return shell::accessor<WindowColor>(); }
-
-WindowColor::WindowColor() : shell::Dialog(kKind, kOpenFlag, QStringLiteral("Colors"), kWidth, kHeight) {
+WindowColor::WindowColor() : SingleDialog(kKind, kOpenFlag, QStringLiteral("Colors"), kWidth, kHeight) {
   Canvas1 = new QWidget(this);
   Canvas1->setObjectName(QStringLiteral("Canvas1"));
   Canvas1->setGeometry(0, 0, 275, 275);

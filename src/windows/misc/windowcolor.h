@@ -22,7 +22,7 @@ class Graphics;
 class RadioSet;
 }
 
-class WindowColor : public shell::Dialog {
+class WindowColor : public shell::SingleDialog<WindowColor> {
   Q_OBJECT
  public:
   static constexpr shell::DialogKind kKind = shell::DialogKind::Color;
@@ -31,7 +31,6 @@ class WindowColor : public shell::Dialog {
   static constexpr int kHeight = 370;
 
   // The open window, or a new one.
-  static WindowColor* instance();
 
   // --- handlers
   void PushButton1_Pressed();

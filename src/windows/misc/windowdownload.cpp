@@ -24,14 +24,12 @@ QString downloadingText() {
 }
 }  // namespace
 
-WindowDownload* WindowDownload::instance() { return shell::accessor<WindowDownload>(); }
-
 void WindowDownload::setTimeouts(int versionMs, int downloadMs) {
   g_versionTimeoutMs = versionMs;
   g_downloadTimeoutMs = downloadMs;
 }
 
-WindowDownload::WindowDownload() : shell::Dialog(kKind, nullptr, QStringLiteral("Update"), kWidth, kHeight) {
+WindowDownload::WindowDownload() : SingleDialog(kKind, nullptr, QStringLiteral("Update"), kWidth, kHeight) {
   ProgressBar1 = new QProgressBar(this);
   ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
   ProgressBar1->setGeometry(18, 155, 335, 20);

@@ -22,7 +22,7 @@ class VersionCheck;
 struct UpdateOutcome;
 }  // namespace updates
 
-class WindowDownload : public shell::Dialog {
+class WindowDownload : public shell::SingleDialog<WindowDownload> {
   Q_OBJECT
  public:
   static constexpr shell::DialogKind kKind = shell::DialogKind::Download;
@@ -30,7 +30,6 @@ class WindowDownload : public shell::Dialog {
   static constexpr int kHeight = 200;
 
   // The open window, or a new one, whose opening starts the version check.
-  static WindowDownload* instance();
   // Time-outs of the windows opened afterwards, in milliseconds; 0 keeps the
   // connection's own (30 s for the version, 60 s between pieces of the
   // archive). Tests shorten them.

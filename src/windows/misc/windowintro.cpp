@@ -25,9 +25,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, int x, int y, int w, int h)
 }
 }  // namespace
 
-WindowIntro* WindowIntro::instance() { return shell::accessor<WindowIntro>(); }
-
-WindowIntro::WindowIntro() : shell::Dialog(kKind, nullptr, QStringLiteral("Tarvo"), 475, 520) {
+WindowIntro::WindowIntro() : SingleDialog(kKind, nullptr, QStringLiteral("Tarvo"), 475, 520) {
   canvas1_ = new QLabel(this);
   canvas1_->setObjectName(QStringLiteral("Canvas1"));
   canvas1_->setGeometry(30, 20, 64, 64);

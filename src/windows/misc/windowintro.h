@@ -6,11 +6,10 @@
 class QLabel;
 class QPushButton;
 
-class WindowIntro : public shell::Dialog {
+class WindowIntro : public shell::SingleDialog<WindowIntro> {
   Q_OBJECT
  public:
   static constexpr shell::DialogKind kKind = shell::DialogKind::Intro;
-  static WindowIntro* instance();
   // Puts the program's description, the first steps and the version line
   // (Module1::version) into the labels and shows the window, creating it
   // when it is closed.

@@ -17,10 +17,8 @@
 #include "types/typetable.h"
 #include "windows/misc/helppages.h"
 
-WindowMessage* WindowMessage::instance() { return shell::accessor<WindowMessage>(); }
-
 WindowMessage::WindowMessage()
-    : shell::Dialog(kKind, &Module1::windowMessageisopen, QStringLiteral("Help"), 475, 700) {
+    : SingleDialog(kKind, &Module1::windowMessageisopen, QStringLiteral("Help"), 475, 700) {
   close_ = new QPushButton(QStringLiteral("Close"), this);
   close_->setObjectName(QStringLiteral("PushButton1"));
   // Low enough for the page above it, high enough for the hint under the

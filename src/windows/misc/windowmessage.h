@@ -7,11 +7,10 @@
 class QLabel;
 class QPushButton;
 
-class WindowMessage : public shell::Dialog {
+class WindowMessage : public shell::SingleDialog<WindowMessage> {
   Q_OBJECT
  public:
   static constexpr shell::DialogKind kKind = shell::DialogKind::Message;
-  static WindowMessage* instance();
 
   QPushButton* PushButton1() const { return close_; }
   QLabel* Canvas1() const { return canvas1_; }

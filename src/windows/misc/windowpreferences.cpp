@@ -90,8 +90,6 @@ void addAll(platform::RadioSet* set, const std::array<QRadioButton*, N>& members
 
 }  // namespace
 
-WindowPreferences* WindowPreferences::instance() { return shell::accessor<WindowPreferences>(); }
-
 const std::array<WindowPreferences::SizeRow, 9>& WindowPreferences::sizeRows() { return kSizeRows; }
 
 int WindowPreferences::sizeRowFor(int width, int height) {
@@ -102,7 +100,7 @@ int WindowPreferences::sizeRowFor(int width, int height) {
 }
 
 WindowPreferences::WindowPreferences()
-    : shell::Dialog(kKind, kOpenFlag, QStringLiteral("Settings Preferences"), kWidth, kHeight) {
+    : SingleDialog(kKind, kOpenFlag, QStringLiteral("Settings Preferences"), kWidth, kHeight) {
   createControls();
   connectHandlers();
 }

@@ -26,7 +26,7 @@ namespace platform {
 class RadioSet;
 }
 
-class WindowPreferences : public shell::Dialog {
+class WindowPreferences : public shell::SingleDialog<WindowPreferences> {
   Q_OBJECT
  public:
   static constexpr shell::DialogKind kKind = shell::DialogKind::Preferences;
@@ -35,7 +35,6 @@ class WindowPreferences : public shell::Dialog {
   static constexpr int kHeight = 390;
 
   // The open window, or a new one (built, filled from the globals, shown).
-  static WindowPreferences* instance();
 
   // A row of the window-size menu: the main window's canvas size it sets.
   struct SizeRow {

@@ -16,6 +16,7 @@ namespace options {
 // The title slot of a plot type, its family's; -1 for a type without one
 // (0, 20, 29, 30, 41 and above).
 int titleSlot(int itype);
+
 // The note slot the editor shows for a plot type: the note of its family's
 // input window (all redox types share slot 3); 0 for a type without one.
 int noteSlotShown(int itype);

@@ -347,14 +347,12 @@ void WindowP::process() {
   using namespace Module1;
   if (track) platform::trace(QStringLiteral("Tracking on: WindowP.process"));
   store(no2);
-  if (doprocess) Refresh();
-  refreshTitleWindow();
-  repaintPlot();
+  repaintAfterStore();
 }
 
 void WindowP::overlay() {
   using namespace Module1;
-  const bool shown = io == 1 && no >= 2;
+  const bool shown = overlaid();
   if (shown)
     Label01()->setText(QStringLiteral("Overlay series ") + platform::Str(no2) + QStringLiteral(" of ") +
                        platform::Str(no));

@@ -253,14 +253,12 @@ void WindowKs::process() {
   using namespace Module1;
   if (track) platform::trace(QStringLiteral("Tracking on: WindowKs.process"));
   store(no2);
-  if (doprocess) Refresh();
-  refreshTitleWindow();
-  repaintPlot();
+  repaintAfterStore();
 }
 
 void WindowKs::overlay() {
   using namespace Module1;
-  const bool shown = io == 1 && no >= 2;
+  const bool shown = overlaid();
   showNavigator(shown);
   if (shown) LabelOverlay->setText(QStringLiteral("Overlay series ") + Str(no2) + QStringLiteral(" of ") + Str(no));
 }

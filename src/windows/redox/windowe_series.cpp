@@ -145,7 +145,7 @@ void WindowE::process() {
 
 void WindowE::overlay() {
   using namespace Module1;
-  const bool shown = io == 1 && no >= 2;
+  const bool shown = overlaid();
   showNavigator(shown);
   if (shown) LabelOverlay->setText(QStringLiteral("Overlay series ") + Str(no2) + QStringLiteral(" of ") + Str(no));
 }

@@ -105,16 +105,14 @@ void WindowR::process() {
   if (track) platform::trace(QStringLiteral("Tracking on: WindowR.process"));
   store(no2);
   Label3->setVisible(imL == 1 && mL(no2) == 0);
-  if (doprocess) Refresh();
-  refreshTitleWindow();
-  repaintPlot();
+  repaintAfterStore();
 }
 
 // ---------------------------------------------------------------- navigator
 
 void WindowR::overlay() {
   using namespace Module1;
-  const bool shown = io == 1 && no >= 2;
+  const bool shown = overlaid();
   showNavigator(shown);
   if (shown) LabelOverlay->setText(QStringLiteral("Overlay series ") + Str(no2) + QStringLiteral(" of ") + Str(no));
 }
