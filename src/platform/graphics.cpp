@@ -138,6 +138,7 @@ void Graphics::applyPen() {
 
 void Graphics::applyFont() {
   metrics_.reset();
+  widths_ = nullptr;
   if (painter_ == nullptr) return;
   painter_->setFont(currentFont());
 }
@@ -246,7 +247,23 @@ const QFontMetricsF& Graphics::metrics() const {
   return *metrics_;
 }
 
-double Graphics::textWidth(const QString& text) const { return metrics().horizontalAdvance(text); }
+double Graphics::textWidth(const QString& text) const {
+  QHash<QString, double>& widths = widthsOfFont();
+  auto it = widths.constFind(text);
+  if (it != widths.constEnd()) return *it;
+  // A bound on what one font keeps: a drawing measures a few hundred texts.
+  if (widths.size() >= 4096) widths.clear();
+  return *widths.insert(text, metrics().horizontalAdvance(text));
+}
+
+QHash<QString, double>& Graphics::widthsOfFont() const {
+  if (widths_ != nullptr) return *widths_;
+  // A bound on the fonts kept: a drawing uses a handful.
+  if (widthsByFont_.size() >= 32) widthsByFont_.clear();
+  const QString key = QStringLiteral("%1|%2|%3%4").arg(fontName_).arg(fontSize_, 0, 'g', 17).arg(bold_).arg(italic_);
+  widths_ = &widthsByFont_[key];
+  return *widths_;
+}
 
 namespace {
 
@@ -288,14 +305,9 @@ std::vector<double> Graphics::prefixWidths(const QString& text) const {
   // A beginning grows by the width of its next character together with the
   // two before it, less those two alone: that is the character's advance
   // with the kerning and ligatures it forms with them, just as measuring the
-  // longer beginning whole gives it. Names repeat their letters, so each
-  // piece is measured once.
-  QHash<QString, double> measured;
-  auto width = [&](const QString& s) {
-    auto it = measured.constFind(s);
-    if (it == measured.constEnd()) it = measured.insert(s, m.horizontalAdvance(s));
-    return *it;
-  };
+  // longer beginning whole gives it. Names repeat their letters, and labels
+  // their names, so each piece is measured once per font.
+  auto width = [this](const QString& s) { return textWidth(s); };
   double sum = 0;
   QString previous;  // the character before the last one
   QString last;

@@ -5,8 +5,10 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QString>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -126,6 +128,12 @@ class Graphics {
   bool recording_ = false;
   std::vector<DrawOp> ops_;
   mutable std::optional<QFontMetricsF> metrics_;
+  // Widths measured, by font: a plot measures the same labels and formula
+  // pieces many times over, switching between a few fonts (a subscript's
+  // size and back) as it goes.
+  QHash<QString, double>& widthsOfFont() const;
+  mutable std::map<QString, QHash<QString, double>> widthsByFont_;
+  mutable QHash<QString, double>* widths_ = nullptr;  // the current font's, once asked for
 };
 
 // A 32-bit picture with its own drawing context.

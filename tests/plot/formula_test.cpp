@@ -206,14 +206,19 @@ TEST_F(Formula, LongNamesArePlacedAsShortOnesAndCostInProportionToTheirLength) {
   }
   EXPECT_EQ(piece, ops.size());
 
-  // Cost: a name of one field, 2,000 characters long, costs a small multiple
-  // of drawing its characters one by one at given places (measuring every
-  // beginning anew cost some thirty times as much). The fastest of a few
-  // drawings each, so that a busy machine does not decide the ratio.
-  QString field;
-  while (field.size() < 1998) field += QStringLiteral("Cu(NH3)4");
-  field.truncate(1998);
-  field += QStringLiteral("+2");
+  // Cost: a name of one field grows in proportion to its length: 2,000
+  // characters cost a small multiple of ten times 200 (measuring every
+  // beginning anew made the long one cost about ten times as much again).
+  // The fastest of a few drawings each, so that a busy machine does not
+  // decide the ratio.
+  auto nameOf = [](qsizetype length) {
+    QString name;
+    while (name.size() < length - 2) name += QStringLiteral("Cu(NH3)4");
+    name.truncate(length - 2);
+    return name + QStringLiteral("+2");
+  };
+  const QString longest = nameOf(2000);
+  const QString shorter = nameOf(200);
   auto fastest = [](const std::function<void(platform::Graphics&)>& draw) {
     double best = 1e18;
     for (int run = 0; run < 3; ++run) {
@@ -226,10 +231,10 @@ TEST_F(Formula, LongNamesArePlacedAsShortOnesAndCostInProportionToTheirLength) {
     }
     return best;
   };
-  const double characters = fastest([&](platform::Graphics& q) {
-    for (qsizetype i = 0; i < field.size(); ++i) q.drawText(field.mid(i, 1), 10 + i, 50);
+  const double shortOnes = fastest([&](platform::Graphics& q) {
+    for (int k = 0; k < 10; ++k) subscript(q, shorter, 10, 50);
   });
-  const double formula = fastest([&](platform::Graphics& q) { subscript(q, field, 10, 50); });
-  EXPECT_LT(formula, 6 * characters) << "one by one: " << characters / 1e6 << " ms, as a formula: " << formula / 1e6
-                                     << " ms";
+  const double longOne = fastest([&](platform::Graphics& q) { subscript(q, longest, 10, 50); });
+  EXPECT_LT(longOne, 4 * shortOnes) << "ten of 200 characters: " << shortOnes / 1e6 << " ms, one of 2,000: "
+                                    << longOne / 1e6 << " ms";
 }
