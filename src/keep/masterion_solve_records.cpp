@@ -1,7 +1,7 @@
 #include "keep/masterion_solve_records.h"
 
 #include "chem/masterion.h"
-#include "chem/speciestable.h"
+#include "chem/tablerows.h"
 #include "chem/text.h"
 #include "keep/record.h"
 #include "platform/numtext.h"

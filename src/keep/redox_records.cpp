@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "chem/speciestable.h"
+#include "chem/tablerows.h"
 #include "keep/halfreaction.h"
 #include "keep/record.h"
 #include "keep/sections.h"

@@ -24,7 +24,7 @@ struct FrameOptions {
   // Which y side axes3 draws (the p and log-concentration sides are chosen
   // by the y title).
   enum class YAxis {
-    IndexedFractions,  // the y title with an index per species, fraction scale
+    IndexedFractions,  // the y title with an index per curve, fraction scale
     SpeciesFractions,  // rotated title, species names beside the box, fraction scale
     Range,             // a scale over miny..maxy with the right-margin species legend
     Precipitation,     // both p scales named by rotated titles

@@ -15,7 +15,7 @@
 #include "shell/plottypes.h"
 #include "shell/window1.h"
 #include "state/module1.h"
-#include "types/typetable.h"
+#include "shell/typetable.h"
 
 namespace shell {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "types/typetable.h"
+#include "shell/typetable.h"
 
 class QAction;
 

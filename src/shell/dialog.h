@@ -10,7 +10,7 @@
 
 #include "platform/application.h"
 #include "shell/placement.h"
-#include "types/typetable.h"
+#include "shell/typetable.h"
 
 namespace platform {
 class Graphics;

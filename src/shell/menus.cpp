@@ -12,7 +12,7 @@
 #include "shell/commands.h"
 #include "shell/plottypes.h"
 #include "state/module1.h"
-#include "types/typetable.h"
+#include "shell/typetable.h"
 
 namespace shell {
 

@@ -1,7 +1,7 @@
 #include "shell/plottypes.h"
 
 #include "state/module1.h"
-#include "types/typetable.h"
+#include "shell/typetable.h"
 
 namespace shell {
 

@@ -16,7 +16,7 @@
 #include "shell/resources.h"
 #include "shell/window1.h"
 #include "state/module1.h"
-#include "types/typetable.h"
+#include "shell/typetable.h"
 #include "windows/acidbase/windowka.h"
 #include "windows/cyclic/windowcyclic.h"
 #include "windows/cyclic/windowedata.h"

@@ -22,8 +22,8 @@
 #include "shell/plottypes.h"
 #include "shell/resources.h"
 #include "state/module1.h"
-#include "types/typetable.h"
-#include "types/typetable.h"
+#include "shell/typetable.h"
+#include "shell/typetable.h"
 
 namespace {
 Window1* g_window1 = nullptr;

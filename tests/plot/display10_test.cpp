@@ -21,7 +21,7 @@
 #include "support/picture.h"
 #include "support/renderer.h"
 #include "support/series.h"
-#include "types/typetable.h"
+#include "shell/typetable.h"
 
 using namespace Module1;
 using platform::DrawKind;

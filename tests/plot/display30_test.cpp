@@ -22,7 +22,7 @@
 #include "support/redox_series.h"
 #include "support/renderer.h"
 #include "support/trace.h"
-#include "types/typetable.h"
+#include "shell/typetable.h"
 
 using namespace Module1;
 using platform::Color;

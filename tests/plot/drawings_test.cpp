@@ -242,8 +242,18 @@ class RecordedDrawing : public TarvoTest, public testing::WithParamInterface<con
     }
   }
 
+  // The item's file: its menu and its type ("plot-02.txt"), one per item.
+  static QString fileName() {
+    const shell::TypeItem* item = shell::typeItemByName(QString::fromLatin1(GetParam()));
+    if (item == nullptr) return QString::fromLatin1(GetParam()) + QStringLiteral(".txt");
+    const char* menu = item->group == shell::MenuGroup::Plot    ? "plot"
+                       : item->group == shell::MenuGroup::Solve ? "solve"
+                                                                : "definition";
+    return QStringLiteral("%1-%2.txt").arg(QLatin1String(menu)).arg(item->type, 2, 10, QLatin1Char('0'));
+  }
+
   QString digestFile() const {
-    return QStringLiteral(TARVO_TEST_DATA "/drawings/") + QString::fromLatin1(GetParam()) + QStringLiteral(".txt");
+    return QStringLiteral(TARVO_TEST_DATA "/drawings/") + fileName();
   }
 
   void compareOrWrite() {
@@ -252,8 +262,7 @@ class RecordedDrawing : public TarvoTest, public testing::WithParamInterface<con
     const QByteArray dumpFolder = qgetenv("TARVO_DRAWINGS_DUMP");
     if (!dumpFolder.isEmpty()) {
       QDir().mkpath(QString::fromLocal8Bit(dumpFolder));
-      QFile f(QString::fromLocal8Bit(dumpFolder) + QLatin1Char('/') + QString::fromLatin1(GetParam()) +
-              QStringLiteral(".txt"));
+      QFile f(QString::fromLocal8Bit(dumpFolder) + QLatin1Char('/') + fileName());
       ASSERT_TRUE(f.open(QIODevice::WriteOnly));
       for (const auto& [key, text] : dumps_) f.write("== " + key.toUtf8() + '\n' + text + '\n');
     }

@@ -17,7 +17,7 @@
 #include "support/fixture.h"
 #include "support/masterion_series.h"
 #include "support/redox_series.h"
-#include "types/typetable.h"
+#include "shell/typetable.h"
 #include "windows/misc/windowpreferences.h"
 #include "windows/pourbaix/pourbaixrows.h"
 

@@ -20,7 +20,7 @@
 #include "shell/window1.h"
 #include "state/module1.h"
 #include "support/fixture.h"
-#include "types/typetable.h"
+#include "shell/typetable.h"
 
 namespace {
 

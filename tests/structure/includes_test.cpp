@@ -1,6 +1,6 @@
 // The folders of src/ in layers: a file includes only its own folder and the
-// folders below it. platform < state < chem < plot, keep < the type table
-// and shell < windows/common < windows/<family>; plot and keep do not
+// folders below it. platform < state < chem < plot, keep < shell (the type
+// table among it) < windows/common < windows/<family>; plot and keep do not
 // include each other; a window family includes no other family's folder;
 // start-up alone includes every window; only the input-window base and
 // start-up reach the main window.
@@ -19,12 +19,12 @@ namespace {
 int layerOf(const QString& folder) {
   static const std::map<QString, int> layers = {
       {QStringLiteral("platform"), 0}, {QStringLiteral("state"), 1}, {QStringLiteral("chem"), 2},
-      {QStringLiteral("plot"), 3},     {QStringLiteral("keep"), 3},  {QStringLiteral("types"), 4},
-      {QStringLiteral("shell"), 5},    {QStringLiteral("windows/common"), 6},
+      {QStringLiteral("plot"), 3},     {QStringLiteral("keep"), 3},  {QStringLiteral("shell"), 4},
+      {QStringLiteral("windows/common"), 5},
   };
   const auto it = layers.find(folder);
   if (it != layers.end()) return it->second;
-  return folder.startsWith(QStringLiteral("windows/")) ? 7 : -1;
+  return folder.startsWith(QStringLiteral("windows/")) ? 6 : -1;
 }
 
 QString folderOf(const QString& path) {

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "state/module1.h"
-#include "types/typetable.h"
+#include "shell/typetable.h"
 #include "windows/acidbase/windowka.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "platform/system.h"
 #include "shell/commands.h"
 #include "state/module1.h"
-#include "types/typetable.h"
+#include "shell/typetable.h"
 #include "windows/acidbase/windowka.h"
 #include "windows/common/formcontrols.h"
 #include "windows/common/numbers.h"

@@ -1,5 +1,5 @@
 // The species table: its controls, opening, layout step, paint and live
-// fields; the rows it shows come from chem/speciestable.*.
+// fields; the rows it shows come from chem/tablerows.*.
 
 #include "windows/masterion/windowfraction.h"
 
@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "chem/davies.h"
-#include "chem/speciestable.h"
+#include "chem/tablerows.h"
 #include "keep/textfile.h"
 #include "platform/application.h"
 #include "platform/graphics.h"

@@ -3,7 +3,7 @@
 // (types 27, 28) the concentration of every species and of the master ion
 // at the chosen pX; beside the redox species window (types 37, 38) the
 // fraction of every redox species at the chosen potential. The rows come
-// from chem/speciestable.*, as the keep records' do. Its chosen value and
+// from chem/tablerows.*, as the keep records' do. Its chosen value and
 // the ionic strength or pH beside it are live: a keystroke writes the
 // shared state, announces the text to the input window and recomputes the
 // table and the plot.
@@ -16,7 +16,7 @@
 
 #include <array>
 
-#include "chem/speciestable.h"
+#include "chem/tablerows.h"
 #include "state/module1.h"
 #include "windows/common/inputwindow.h"
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "chem/masterion.h"
-#include "chem/speciestable.h"
+#include "chem/tablerows.h"
 #include "chem/text.h"
 #include "keep/textfile.h"
 #include "platform/application.h"
@@ -27,7 +27,7 @@
 #include "shell/placement.h"
 #include "state/module1.h"
 #include "windows/common/fieldcopy.h"
-#include "types/typetable.h"
+#include "shell/typetable.h"
 #include "windows/common/formcontrols.h"
 #include "windows/common/mainwindow.h"
 #include "windows/masterion/windowfraction.h"

@@ -21,7 +21,7 @@
 #include "plot/frame.h"
 #include "shell/placement.h"
 #include "state/module1.h"
-#include "types/typetable.h"
+#include "shell/typetable.h"
 #include "windows/common/fieldcopy.h"
 #include "windows/common/formcontrols.h"
 #include "windows/common/numbers.h"

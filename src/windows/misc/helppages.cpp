@@ -4,7 +4,7 @@
 
 #include "platform/graphics.h"
 #include "state/module1.h"
-#include "types/typetable.h"
+#include "shell/typetable.h"
 #include "windows/misc/helprows.h"
 
 namespace help {

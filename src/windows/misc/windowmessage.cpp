@@ -14,7 +14,7 @@
 #include "shell/resources.h"
 #include "state/module1.h"
 #include "windows/common/mainwindow.h"
-#include "types/typetable.h"
+#include "shell/typetable.h"
 #include "windows/misc/helppages.h"
 
 WindowMessage::WindowMessage()

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "types/typetable.h"
+#include "shell/typetable.h"
 
 namespace options {
 

@@ -9,7 +9,7 @@
 #include "platform/system.h"
 #include "shell/commands.h"
 #include "shell/placement.h"
-#include "types/typetable.h"
+#include "shell/typetable.h"
 #include "windows/common/formcontrols.h"
 #include "windows/common/mainwindow.h"
 #include "windows/common/numbers.h"

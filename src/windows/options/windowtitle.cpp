@@ -10,7 +10,7 @@
 #include "platform/application.h"
 #include "platform/system.h"
 #include "shell/menus.h"
-#include "types/typetable.h"
+#include "shell/typetable.h"
 #include "windows/common/formcontrols.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "shell/commands.h"
 #include "state/module1.h"
 #include "windows/common/fieldcopy.h"
-#include "types/typetable.h"
+#include "shell/typetable.h"
 #include "windows/common/formcontrols.h"
 
 using platform::RGB;

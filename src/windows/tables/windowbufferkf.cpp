@@ -17,7 +17,7 @@
 #include "platform/system.h"
 #include "plot/frame.h"
 #include "state/module1.h"
-#include "types/typetable.h"
+#include "shell/typetable.h"
 #include "windows/common/fieldcopy.h"
 #include "windows/common/formcontrols.h"
 

@@ -19,7 +19,7 @@
 #include "support/redox_series.h"
 #include "windows/common/fieldcopy.h"
 #include "windows/common/inputwindow.h"
-#include "types/typetable.h"
+#include "shell/typetable.h"
 
 using namespace Module1;
 using platform::Val;

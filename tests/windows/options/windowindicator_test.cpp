@@ -14,7 +14,7 @@
 #include "platform/numericfield.h"
 #include "plot/frame.h"
 #include "support/series.h"
-#include "types/typetable.h"
+#include "shell/typetable.h"
 
 using namespace Module1;
 using testing_support::closeAllDialogs;

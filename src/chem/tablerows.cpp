@@ -1,4 +1,4 @@
-#include "chem/speciestable.h"
+#include "chem/tablerows.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "types/typetable.h"
+#include "shell/typetable.h"
 
 #include <array>
 

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "chem/speciestable.h"
+#include "chem/tablerows.h"
 #include "chem/text.h"
 #include "platform/numtext.h"
 #include "state/module1.h"
