@@ -8,7 +8,7 @@
 #include "platform/graphics.h"
 #include "plot/metrics.h"
 #include "state/module1.h"
-#include "types/typetable.h"
+#include "shell/typetable.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "series.h"
 #include "shell/dialog.h"
 #include "state/module1.h"
-#include "types/typetable.h"
+#include "shell/typetable.h"
 #include "windows/options/windowindicator.h"
 
 namespace {
