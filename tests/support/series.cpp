@@ -2,8 +2,13 @@
 
 #include <cmath>
 
-#include "platform/numtext.h"
+#include <QCheckBox>
+#include <QLineEdit>
+
 #include "state/module1.h"
+#include "support/windowstore.h"
+#include "windows/acidbase/windowka.h"
+#include "windows/metalligand/windowkf.h"
 
 namespace testing_support {
 
@@ -23,20 +28,18 @@ void setAcid(int s, std::initializer_list<double> logKa, double c, double b, int
 
 void storeAcid(int s, const QString& note, std::initializer_list<double> logKa, double c, double b, int chargeH,
                int counter, double mL) {
-  using namespace Module1;
-  setAcid(s, logKa, c, b, chargeH, mL);
-  Module1::counter(s) = counter;
-  Kalog(s) = 1;
-  name(0) = note;
-  Katext(0, s) = note;
-  Katext(1, s) = QString::number(c);
-  int slot = 2;
-  for (double lk : logKa) Katext(slot++, s) = QString::number(lk);
-  Katext(8, s) = QString::number(b);
-  Katext(9, s) = QString::number(chargeH);
-  Katext(10, s) = QString::number(counter);
-  Katext(12, s) = QString::number(mL);
-  Katext(14, s) = QStringLiteral("0");
+  storeThroughWindow<WindowKa>(s, [&](WindowKa& w) {
+    Module1::name(0) = note;  // the window's note, which opening it reads from the series
+    w.CheckboxLogK->setChecked(true);
+    w.EditField1->setText(QString::number(c));
+    size_t j = 0;
+    for (double lk : logKa) w.EditField2[j++]->setText(QString::number(lk));
+    for (; j < w.EditField2.size(); ++j) w.EditField2[j]->clear();
+    w.EditField8->setText(QString::number(b));
+    w.EditField9->setText(QString::number(chargeH));
+    w.EditField10->setText(QString::number(counter));
+    w.EditField12->setText(QString::number(mL));
+  });
 }
 
 void setMetal(int s, std::initializer_list<double> logKf, double cm, double cl, double an) {
@@ -54,29 +57,20 @@ void setMetal(int s, std::initializer_list<double> logKf, double cm, double cl, 
 
 void storeMetal(int s, const QString& system, std::initializer_list<double> logKf, double cm, double cl,
                 int chargeM, int chargeL, const QString& chosenPL) {
-  using namespace Module1;
-  Kflog(s) = 1;
-  pLog(s) = 1;
-  name(1) = system;
-  Kftext(0, s) = system;
-  Kftext(1, s) = QString::number(cm);
-  int j = 0;
-  for (double lk : logKf) {
-    ++j;
-    Kf(j, s) = std::pow(10.0, lk);
-    Kftext(j + 1, s) = QString::number(lk);
-  }
-  nK(s) = j;
-  CM(s) = static_cast<float>(cm);
-  CL(s) = static_cast<float>(cl);
-  Kftext(8, s) = QString::number(cl);
-  Kftext(12, s) = QStringLiteral("50");
-  Kftext(13, s) = chosenPL;
-  if (!chosenPL.isEmpty()) L(s) = static_cast<float>(std::pow(10.0, -platform::Val(chosenPL)));
-  Module1::chargeM(s) = chargeM;
-  Module1::chargeL(s) = chargeL;
-  Kftext(14, s) = (chargeM > 0 ? QStringLiteral("+") : QString()) + QString::number(chargeM);
-  Kftext(15, s) = QString::number(chargeL);
+  Module1::pLog(s) = 1;
+  storeThroughWindow<WindowKf>(s, [&](WindowKf& w) {
+    Module1::name(1) = system;  // the window's note, which opening it reads from the series
+    w.CheckboxLogK->setChecked(true);
+    w.CheckboxpL->setChecked(true);
+    w.EditField1->setText(QString::number(cm));
+    size_t j = 0;
+    for (double lk : logKf) w.EditField2[j++]->setText(QString::number(lk));
+    for (; j < w.EditField2.size(); ++j) w.EditField2[j]->clear();
+    w.EditField8->setText(QString::number(cl));
+    w.EditField13->setText(chosenPL);
+    w.EditField14->setText((chargeM > 0 ? QStringLiteral("+") : QString()) + QString::number(chargeM));
+    w.EditField15->setText(QString::number(chargeL));
+  });
 }
 
 }  // namespace testing_support

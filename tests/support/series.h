@@ -1,7 +1,8 @@
 #pragma once
 // Small series for tests, with constants as a chemist would type them: set*
-// fills the numbers a renderer or a solver reads, store* also the typed
-// texts of the series' record, as the input window's store leaves them.
+// fills the numbers a renderer or a solver reads; store* types them into the
+// family's input window and runs its own store, which also keeps the typed
+// texts of the series' record.
 
 #include <QString>
 #include <initializer_list>
@@ -14,9 +15,8 @@ namespace testing_support {
 void setAcid(int s, std::initializer_list<double> logKa, double c, double b = 0.1, int chargeH = 0,
              double mL = 25);
 
-// The same as the acid-base window stores it after the user typed these
-// values with "Log K" ticked; slot 0 of the text record holds the window's
-// note at the time, which is also the family's note.
+// Typed into the acid-base window with "Log K" ticked and stored; the note
+// becomes the family's note, which the record keeps in slot 0.
 void storeAcid(int s, const QString& note, std::initializer_list<double> logKa, double c, double b = 0.1,
                int chargeH = 0, int counter = 0, double mL = 25);
 
@@ -24,9 +24,8 @@ void storeAcid(int s, const QString& note, std::initializer_list<double> logKa, 
 // metal and ligand concentrations, and the ligand's binding fraction aN.
 void setMetal(int s, std::initializer_list<double> logKf, double cm, double cl = 0.01, double an = 1);
 
-// The same as the metal-ligand window stores it after the user typed these
-// values with "Log K" and "pL" ticked; chosenPL (empty for none) is the
-// chosen pL field.
+// Typed into the metal-ligand window with "Log K" and "pL" ticked and
+// stored; chosenPL (empty for none) is the chosen pL field.
 void storeMetal(int s, const QString& system, std::initializer_list<double> logKf, double cm, double cl,
                 int chargeM, int chargeL, const QString& chosenPL = QString());
 
