@@ -9,6 +9,7 @@
 #include "plot/display.h"
 #include "plot/metrics.h"
 #include "state/module1.h"
+#include "renderer.h"
 #include "series.h"
 
 namespace {
@@ -37,5 +38,13 @@ void BM_AcidBaseRenderer(benchmark::State& state) {
 BENCHMARK(BM_AcidBaseRenderer)
     ->ArgsProduct({benchmark::CreateDenseRange(1, 10, 1), {0, 1}})
     ->Unit(benchmark::kMillisecond);
+
+// The heaviest drawings computed without a painter: the program's own share.
+void BM_AcidBaseComputation(benchmark::State& state) {
+  twentySeries(static_cast<int>(state.range(1)));
+  bench::computeTwentySeries(state, [](platform::Graphics& g) { Module1::display(g); });
+}
+// Second argument: 1 adds the buffer-capacity curves.
+BENCHMARK(BM_AcidBaseComputation)->Args({2, 1})->Args({8, 1})->Args({10, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace

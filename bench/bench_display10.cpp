@@ -43,4 +43,11 @@ BENCHMARK(BM_MetalLigandRenderer)
     ->Args({14, 1})
     ->Unit(benchmark::kMillisecond);
 
+// The heaviest drawings computed without a painter: the program's own share.
+void BM_MetalLigandComputation(benchmark::State& state) {
+  twentyMetalSeries();
+  bench::computeTwentySeries(state, [](platform::Graphics& g) { Module1::display10(g); });
+}
+BENCHMARK(BM_MetalLigandComputation)->Args({11, 0})->Args({14, 0})->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -52,4 +52,11 @@ BENCHMARK(BM_MasterIonRenderer)
     ->Args({23, 1})
     ->Unit(benchmark::kMillisecond);
 
+// The heaviest drawings computed without a painter: the program's own share.
+void BM_MasterIonComputation(benchmark::State& state) {
+  twentyMasterIonSeries();
+  bench::computeTwentySeries(state, [](platform::Graphics& g) { Module1::display20(g); });
+}
+BENCHMARK(BM_MasterIonComputation)->Args({21, 0})->Args({27, 0})->Unit(benchmark::kMillisecond);
+
 }  // namespace

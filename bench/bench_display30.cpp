@@ -7,6 +7,7 @@
 
 #include "platform/graphics.h"
 #include "plot/metrics.h"
+#include "renderer.h"
 #include "state/module1.h"
 #include "shell/typetable.h"
 
@@ -49,5 +50,12 @@ void BM_RedoxRenderer(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RedoxRenderer)->Arg(31)->Arg(32)->Arg(35)->Unit(benchmark::kMillisecond);
+
+// The same drawings computed without a painter: the program's own share.
+void BM_RedoxComputation(benchmark::State& state) {
+  twentyManganeseSeries();
+  bench::computeTwentySeries(state, [](platform::Graphics& g) { types::drawPlot(g); });
+}
+BENCHMARK(BM_RedoxComputation)->Arg(31)->Arg(32)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -63,4 +63,14 @@ void BM_RedoxTitrationRenderer(benchmark::State& state) {
 // Second argument: 1 puts the titrations on a volume axis.
 BENCHMARK(BM_RedoxTitrationRenderer)->Args({34, 0})->Args({40, 0})->Unit(benchmark::kMillisecond);
 
+// The same drawing computed without a painter: the program's own share.
+void BM_RedoxTitrationComputation(benchmark::State& state) {
+  if (state.range(0) == 34) vanadiumSeries(20);
+  else uraniumSeries();
+  Module1::ires = 4;
+  Module1::ind = 1;
+  bench::computeTwentySeries(state, [](platform::Graphics& g) { Module1::displayRedoxTitration(g); });
+}
+BENCHMARK(BM_RedoxTitrationComputation)->Args({34, 0})->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -29,4 +29,20 @@ void drawTwentySeries(benchmark::State& state, Render render) {
   }
 }
 
+// The same drawing without a painter: every number computed and every
+// operation measured, nothing painted. What the renderer case takes beyond
+// this is Qt's raster engine stroking the lines and drawing the text, which
+// no computation can save. The plot type is state.range(0); the caller
+// sets up the series and the rest of the state.
+template <class Render>
+void computeTwentySeries(benchmark::State& state, Render render) {
+  Module1::itype = static_cast<int>(state.range(0));
+  platform::Graphics g(1400, 1050);
+  plot::setCanvasMetrics(1400, 1050);
+  for (auto _ : state) {
+    Module1::no = 20;
+    render(g);
+  }
+}
+
 }  // namespace bench
