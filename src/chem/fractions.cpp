@@ -24,7 +24,7 @@ const QString kChargesTooLarge =
 // measured.
 double tenTo(double x);
 
-// One redox family into p(first..first + n): species 0 has the term 1 and
+// One redox family into out[first..first + n]: species 0 has the term 1 and
 // species i the term of species i - 1 times 10^exponent(i). The exponents
 // are summed as logarithms and each term is taken relative to the largest,
 // so potentials far from every couple still give finite fractions that sum
@@ -32,7 +32,7 @@ double tenTo(double x);
 // get no share). A term more than 300 decades below the largest, beyond
 // any visible share, is taken as 0.
 template <class Exponent>
-void redoxFamily(int first, int n, Exponent exponent) {
+void redoxFamily(std::array<double, 8>& out, int first, int n, Exponent exponent) {
   constexpr double kNoShare = -300;
   std::array<double, 8> logs;
   logs.fill(chem::kNoTerm);
@@ -53,7 +53,8 @@ void redoxFamily(int first, int n, Exponent exponent) {
     t[static_cast<size_t>(i)] = d == 0 ? 1.0 : d > kNoShare ? tenTo(d) : 0.0;
     sum += t[static_cast<size_t>(i)];
   }
-  for (int i = 0; i <= n; ++i) p(first + i) = t[static_cast<size_t>(i)] / sum;
+  for (int i = 0; i <= n && first + i < static_cast<int>(out.size()); ++i)
+    out[static_cast<size_t>(first + i)] = t[static_cast<size_t>(i)] / sum;
 }
 
 }  // namespace
@@ -334,11 +335,16 @@ double RedoxTitrationCouples::exponent(int slot, float E) const {
   return static_cast<double>(protons_[k]) + static_cast<double>(electrons) / 0.05916;
 }
 
-void RedoxTitrationCouples::fractions(float E) const {
-  redoxFamily(0, reductant_, [&](int i) { return exponent(i, E); });
-  if (oxidant_ >= 1) redoxFamily(4, oxidant_, [&](int k) { return exponent(4 + k, E); });
+void RedoxTitrationCouples::fractions(float E, std::array<double, 8>& out) const {
+  redoxFamily(out, 0, reductant_, [&](int i) { return exponent(i, E); });
+  if (oxidant_ >= 1) redoxFamily(out, 4, oxidant_, [&](int k) { return exponent(4 + k, E); });
 }
 
-void rhoR(float E, int series) { RedoxTitrationCouples(series).fractions(E); }
+void rhoR(float E, int series) {
+  std::array<double, 8> out;
+  for (size_t i = 0; i < out.size(); ++i) out[i] = i <= static_cast<size_t>(p.upper()) ? p(static_cast<int>(i)) : 0.0;
+  RedoxTitrationCouples(series).fractions(E, out);
+  for (int i = 0; i <= std::min(p.upper(), 7); ++i) p(i) = out[static_cast<size_t>(i)];
+}
 
 }  // namespace Module1

@@ -75,12 +75,14 @@ class RedoxCouples {
 void rhoR(float E, int series);
 
 // The couples of one redox titration series as rhoR reads them, read once
-// for a sweep over the potential: fractions(E) fills p as rhoR(E, series)
-// does, with the same arithmetic.
+// for a sweep over the potential: fractions(E, out) fills out (slots 0..3
+// the reductant's species, 4..7 the oxidant's) as rhoR(E, series) fills p,
+// with the same arithmetic; slots of species the series lacks are left as
+// they were.
 class RedoxTitrationCouples {
  public:
   explicit RedoxTitrationCouples(int series);
-  void fractions(float E) const;
+  void fractions(float E, std::array<double, 8>& out) const;
 
  private:
   // The couple whose term leads to slot `slot` of p.

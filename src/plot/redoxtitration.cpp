@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "chem/fractions.h"
@@ -36,6 +37,10 @@ float electrons(int row, int series) { return ER(1, row, series); }
 // first reduced: the unit of its electron count.
 int topOxidantRow(int series) { return kRows + oxidantRows(series); }
 
+// The species fractions of both families at one potential: slots 0..3 the
+// reductant's, 4..7 the oxidant's.
+using Fractions = std::array<double, 2 * (kRows + 1)>;
+
 // One series' titration, read once for its sweep: the potential that a
 // point shows fixes the species fractions, and these the electrons that
 // each family has exchanged, from which the amount titrated follows.
@@ -62,15 +67,16 @@ class Titration {
     }
   }
 
-  // Fills p with the fractions at E and returns the amount titrated there.
-  double at(float E) const {
-    fractions(E);
+  // The fractions at E into f (slots of species the series lacks are 0) and
+  // the amount titrated there.
+  double at(float E, Fractions& f) const {
+    f.fill(0);
+    couples_.fractions(E, f);
     double red = 0, ox = 0;
-    for (int i = 1; i <= reductant_; ++i) red += p(i) * given_[static_cast<size_t>(i)];
-    for (int m = 0; m < oxidant_; ++m) ox += p(4 + m) * taken_[static_cast<size_t>(m)];
+    for (int i = 1; i <= reductant_; ++i) red += f[static_cast<size_t>(i)] * given_[static_cast<size_t>(i)];
+    for (int m = 0; m < oxidant_; ++m) ox += f[static_cast<size_t>(4 + m)] * taken_[static_cast<size_t>(m)];
     return reductantInFlask_ ? eq_ * red / ox : eq_ * ox / red;
   }
-  void fractions(float E) const { couples_.fractions(E); }
 
  private:
   RedoxTitrationCouples couples_;
@@ -167,135 +173,84 @@ void pHLabel(Graphics& g, int series, platform::Color colour) {
   g.drawText(text, xw(1) - g.textWidth(text), y);
 }
 
-// The curves of one drawing: the titration curve and, in type 34, the
-// fraction of each species of both families (slots 0..3 the reductant's,
-// 4..7 the oxidant's, as in p).
-struct Curves {
-  Curve titration;
-  std::array<Curve, 8> species;
-  std::array<int, 8> speciesOn{};
+// The species curves of type 34, one for each species a series shows, in
+// the order of their slots of Fractions (the reductant's first): the drawer
+// fills curves 0..shown - 1, curve k with the fraction of slot slotOf[k].
+constexpr int kSlots = 2 * (kRows + 1);
+using Point = TitrationPointOf<kSlots>;
+using Drawer = TitrationDrawerOf<StraightRuns, kSlots>;
 
+// The curves of one drawing, each fed through straight runs, so that the
+// thousands of steps of a fine sweep reach it as the few segments a pixel
+// line needs. Runs merge only while x grows: with the oxidant in the flask
+// x falls along the sweep and every step's point is kept.
+struct Curves {
+  Curves() = default;
+  Curves(const Curves&) = delete;  // the runs point into the curves
+  Curves& operator=(const Curves&) = delete;
+
+  Curve titration;
+  std::array<Curve, kSlots> species;
+  StraightRuns titrationRuns{titration};
+  Drawer::FractionSegments speciesRuns = runsOf(std::make_index_sequence<kSlots>());
+  std::array<int, kSlots> slotOf{};
+  int shown = 0;
+
+  // Hands the pending segments on and draws every curve.
   void flush(Graphics& g) {
+    titrationRuns.finish();
+    for (StraightRuns& r : speciesRuns) r.finish();
     titration.flush(g);
     for (Curve& c : species) c.flush(g);
   }
-};
-
-// The curves fed through straight runs, so that the thousands of steps of
-// a fine sweep reach them as the few segments a pixel line needs. Runs
-// merge only while x grows: with the oxidant in the flask x falls along the
-// sweep and every step's point is kept.
-struct Runs {
-  explicit Runs(Curves& curves) : titration(curves.titration) {
-    species.reserve(curves.species.size());
-    for (Curve& c : curves.species) species.emplace_back(c);
-  }
-  void finish() {
-    titration.finish();
-    for (StraightRuns& r : species) r.finish();
-  }
-  StraightRuns titration;
-  std::vector<StraightRuns> species;
-};
-
-// One series swept over the potential range: each step's point is joined
-// to the one before when either lies strictly inside the x range, an end
-// outside moved onto the range's edge along the segment, with the
-// fractions of the point it was moved to.
-class Sweep {
- public:
-  Sweep(int series, double eq, Curves& curves, bool fractions)
-      : j_(series), titration_(series, eq), range_(maxx), runs_(curves), speciesOn_(curves.speciesOn),
-        fractions_(fractions) {}
-
-  void run(const SweepSteps& steps, double perVolt) {
-    for (int i = 1; i <= 7; ++i) p(i) = 0;
-    // The sweep starts from the bottom of the potential range, which is
-    // never itself the end of a drawn segment.
-    ePrev_ = ref(j_) + miny;
-    xPrev_ = titration_.at(ePrev_);
-    keep();
-    for (long long k = steps.first; k <= steps.last; ++k) {
-      const float E = static_cast<float>(static_cast<double>(k) / perVolt);
-      double x = titration_.at(E);
-      step(E, x);
-      ePrev_ = E;  // the step's own potential, also when its point was moved
-      xPrev_ = x;
-      keep();
-    }
-    runs_.finish();
-  }
 
  private:
-  bool inside(double x) const { return x > 0 && x < range_; }  // NaN is outside
-
-  // The fractions of the point that becomes the previous one (only the
-  // species curves need them).
-  void keep() {
-    if (fractions_)
-      for (int i = 0; i <= 7; ++i) q_[static_cast<size_t>(i)] = p(i);
+  template <size_t... I>
+  Drawer::FractionSegments runsOf(std::index_sequence<I...>) {
+    return {StraightRuns(species[I])...};
   }
-
-  // Where the segment from the previous point to (E, x) meets x = edge.
-  float crossing(float E, double x, double edge) const {
-    return static_cast<float>(ePrev_ + (edge - xPrev_) * (E - ePrev_) / (x - xPrev_));
-  }
-
-  void step(float E, double& x) {
-    if (!std::isfinite(x) || !std::isfinite(xPrev_)) return;
-    if (!inside(xPrev_) && !inside(x)) return;
-    float eFrom = ePrev_;
-    double xFrom = xPrev_;
-    if (xPrev_ < 0 || xPrev_ > range_) {
-      const double edge = xPrev_ < 0 ? 0 : range_;
-      eFrom = crossing(E, x, edge);
-      xFrom = edge;
-      titration_.fractions(eFrom);
-      keep();
-    }
-    float eTo = E;
-    if (x < 0 || x > range_) {
-      const double edge = x < 0 ? 0 : range_;
-      eTo = static_cast<float>(eFrom + (edge - xFrom) * (E - eFrom) / (x - xFrom));
-      x = edge;
-      titration_.fractions(eTo);
-    } else if (eFrom != ePrev_) {
-      titration_.fractions(E);
-    }
-    // Only from a point strictly above the bottom of the box.
-    if (!(eFrom - ref(j_) > miny)) return;
-    const double span = static_cast<double>(maxy) - miny;
-    const double u0 = xFrom / range_, u1 = x / range_;
-    boxSegment(runs_.titration, u0, 1 - (eFrom - ref(j_) - miny) / span, u1, 1 - (eTo - ref(j_) - miny) / span);
-    if (!fractions_) return;
-    for (int i = 0; i < static_cast<int>(speciesOn_.size()); ++i)
-      if (speciesOn_[static_cast<size_t>(i)])
-        boxSegment(runs_.species[static_cast<size_t>(i)], u0, 1 - q_[static_cast<size_t>(i)], u1, 1 - p(i));
-  }
-
-  int j_;
-  Titration titration_;
-  double range_;
-  Runs runs_;
-  const std::array<int, 8>& speciesOn_;
-  bool fractions_;
-  float ePrev_ = 0;
-  double xPrev_ = 0;
-  std::array<double, 8> q_{};
 };
 
 // The species curves of a series in type 34: the reductant's dissolved
 // species in the first colours, the oxidant's in the colours after them.
 void speciesColours(Curves& curves, int series) {
-  curves.speciesOn.fill(0);
+  curves.shown = 0;
+  auto show = [&](int slot, platform::Color colour) {
+    const size_t k = static_cast<size_t>(curves.shown++);
+    curves.species[k].setColour(colour);
+    curves.slotOf[k] = slot;
+  };
   const int red = std::clamp(reductantRows(series) - std::clamp(iMs(series), 0, 1), 0, kRows);
-  for (int i = 0; i <= red; ++i) {
-    curves.species[static_cast<size_t>(i)].setColour(kolorAt(i));
-    curves.speciesOn[static_cast<size_t>(i)] = 1;
-  }
-  for (int i = 0; i <= oxidantRows(series); ++i) {
-    curves.species[static_cast<size_t>(4 + i)].setColour(kolorAt(reductantRows(series) + 1 + i));
-    curves.speciesOn[static_cast<size_t>(4 + i)] = 1;
+  for (int i = 0; i <= red; ++i) show(i, kolorAt(i));
+  for (int i = 0; i <= oxidantRows(series); ++i) show(kRows + 1 + i, kolorAt(reductantRows(series) + 1 + i));
+}
+
+// One series swept over the potential range: each step's point is joined
+// to the one before, an end outside the x range moved in the potential onto
+// the range's edge, with the fractions of the potential it was moved to.
+// The sweep starts from the bottom of the potential range, which is never
+// itself the start of a drawn segment.
+void sweepSeries(int j, double eq, const SweepSteps& steps, double perVolt, Curves& curves, bool fractions) {
+  const Titration titration(j, eq);
+  const double span = static_cast<double>(maxy) - miny;
+  Drawer drawer(maxx, span, curves.titrationRuns);
+  if (fractions) drawer.withFractions(&curves.speciesRuns, curves.shown - 1, Drawer::FractionEnds::AsSwept);
+  auto at = [&](float E) {
+    Fractions f;
+    Point point;
+    point.t = E;
+    point.x = titration.at(E, f);
+    point.y = E - ref(j) - miny;  // up the box, in single precision as E is
+    point.valid = true;
+    for (int k = 0; k < curves.shown; ++k)
+      point.fractions[static_cast<size_t>(k)] = f[static_cast<size_t>(curves.slotOf[static_cast<size_t>(k)])];
+    return point;
+  };
+  Point prev = at(ref(j) + miny);
+  for (long long k = steps.first; k <= steps.last; ++k) {
+    Point now = at(static_cast<float>(static_cast<double>(k) / perVolt));
+    drawer.drawAt(prev, now, at);
+    prev = now;
   }
 }
 
@@ -325,7 +280,12 @@ double redoxEquivalence(int series) {
   return ior(series) == 1 ? b * nt * v / (c * n1) : c * n1 * v / (b * nt);
 }
 
-double redoxTitrated(int series, float E, double eq) { return Titration(series, eq).at(E); }
+double redoxTitrated(int series, float E, double eq) {
+  Fractions f;
+  const double x = Titration(series, eq).at(E, f);
+  rhoR(E, series);  // the same fractions, into p
+  return x;
+}
 
 void redoxTitrationPlot(Graphics& g) {
   const int type = itype;
@@ -367,7 +327,7 @@ void redoxTitrationPlot(Graphics& g) {
     drawn.titration.setColour(colour);
     if (type == 34) speciesColours(drawn, j);
     if (type == 40) pHLabel(g, j, colour);
-    Sweep(j, eq[static_cast<size_t>(j)], drawn, type == 34).run(*steps, perVolt);
+    sweepSeries(j, eq[static_cast<size_t>(j)], *steps, perVolt, drawn, type == 34);
     drawn.flush(g);
   }
   g.setFontSize(textfontsize);

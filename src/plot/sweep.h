@@ -436,31 +436,40 @@ using SpeciesSweep = SpeciesSweepOf<kSpeciesSlots>;
 // One point of a titration sweep: the amount titrated (or the titrant
 // volume) x, the p value y, and the species fractions there; extra is the
 // share of a further curve drawn with the fractions (the metal held by a
-// buffer).
-struct TitrationPoint {
+// buffer), t the sweep parameter the point was worked out at (drawAt).
+template <int Slots>
+struct TitrationPointOf {
   double x = 0;
   double y = 0;
   bool valid = false;
-  std::array<double, kSpeciesSlots> fractions{};
+  std::array<double, Slots> fractions{};
   double extra = 0;
+  float t = 0;
 };
+using TitrationPoint = TitrationPointOf<kSpeciesSlots>;
 
 // The curve of one titration: the segment between two points is drawn when
 // one end lies strictly inside (0, range), an end outside moved along the
 // segment onto the range; y runs 0..yTop up the box. The curve keeps the
 // colour it was given over its whole length. The species fractions, when
 // drawn, are separate curves over the same x on the box's full height.
-class TitrationDrawer {
+// Segments is what the curves are fed through: the curves themselves, or
+// the straight runs in front of them.
+template <class Segments = Curve, int Slots = kSpeciesSlots>
+class TitrationDrawerOf {
  public:
+  using Point = TitrationPointOf<Slots>;
+  using FractionSegments = std::array<Segments, Slots>;
+
   // What the fractions take at an end moved onto the range: the values of
   // the swept point, or those of the point of the segment it was moved to.
   enum class FractionEnds { AsSwept, AsDrawn };
 
-  TitrationDrawer(double range, double yTop, Curve& curve) : range_(range), yTop_(yTop), curve_(curve) {}
+  TitrationDrawerOf(double range, double yTop, Segments& curve) : range_(range), yTop_(yTop), curve_(curve) {}
 
   // Draws the fractions of species 0..n into curves with the titration,
   // and the extra share into extra when it is not null.
-  void withFractions(SpeciesCurves* curves, int n, FractionEnds ends, Curve* extra = nullptr) {
+  void withFractions(FractionSegments* curves, int n, FractionEnds ends, Segments* extra = nullptr) {
     fractions_ = curves;
     n_ = n;
     ends_ = ends;
@@ -470,7 +479,65 @@ class TitrationDrawer {
   // The segment from a to b. b's x and y are moved onto the range with it,
   // so that the next segment starts where this one ended. False when
   // nothing was drawn.
-  bool draw(const TitrationPoint& a, TitrationPoint& b);
+  bool draw(const Point& a, Point& b) {
+    double xa = a.x, ya = a.y;
+    const double xaSwept = a.x, xbSwept = b.x;
+    if (!clipTitration(xa, ya, b.x, b.y, range_) || !finite4(xa, ya, b.x, b.y)) return false;
+    if (!shown_) return true;
+    const double u0 = xa / range_, u1 = b.x / range_;
+    boxSegment(curve_, u0, 1 - ya / yTop_, u1, 1 - b.y / yTop_);
+    if (fractions_ == nullptr) return true;
+    if (ends_ == FractionEnds::AsSwept) {
+      fractionSegments(u0, a, u1, b);
+      return true;
+    }
+    // An end moved onto the edge of the range takes the fractions of that
+    // point of the segment, as y does, not those of a point off the plot.
+    const double span = xbSwept - xaSwept;
+    const double sa = span != 0 ? (xa - xaSwept) / span : 0;
+    const double sb = span != 0 ? (b.x - xaSwept) / span : 1;
+    auto line = [&](Segments& c, double was, double now) {
+      boxSegment(c, u0, 1 - (was + (now - was) * sa), u1, 1 - (was + (now - was) * sb));
+    };
+    for (int j = 0; j <= n_; ++j)
+      line((*fractions_)[static_cast<size_t>(j)], a.fractions[static_cast<size_t>(j)],
+           b.fractions[static_cast<size_t>(j)]);
+    if (extra_ != nullptr) line(*extra_, a.extra, b.extra);
+    return true;
+  }
+
+  // The same for a sweep in the parameter t whose points at(t) works out
+  // again where an end is moved: an end outside the range is moved, in t,
+  // to where the segment meets the edge (t in single precision, as the
+  // sweep's own steps are), and takes the y and fractions of at(t) there.
+  // Drawn only from a start strictly above the bottom of the box (y > 0).
+  // b's x is moved onto the range and its fractions become those of the
+  // moved end, as the next segment starts there; its t and y stay the swept
+  // ones.
+  template <class At>
+  bool drawAt(const Point& a, Point& b, At at) {
+    if (!std::isfinite(b.x) || !std::isfinite(a.x)) return false;
+    if (!titrationSegmentInside(a.x, b.x, range_)) return false;
+    Point from = a;
+    if (a.x < 0 || a.x > range_) {
+      const double edge = a.x < 0 ? 0 : range_;
+      from = at(static_cast<float>(a.t + (edge - a.x) * (b.t - a.t) / (b.x - a.x)));
+      from.x = edge;
+    }
+    Point to = b;
+    if (b.x < 0 || b.x > range_) {
+      const double edge = b.x < 0 ? 0 : range_;
+      to = at(static_cast<float>(from.t + (edge - from.x) * (b.t - from.t) / (b.x - from.x)));
+      to.x = edge;
+      b.x = edge;
+      b.fractions = to.fractions;
+    }
+    if (!(from.y > 0)) return false;
+    const double u0 = from.x / range_, u1 = to.x / range_;
+    boxSegment(curve_, u0, 1 - from.y / yTop_, u1, 1 - to.y / yTop_);
+    if (fractions_ != nullptr) fractionSegments(u0, from, u1, to);
+    return true;
+  }
 
   // Off: draw moves the points and answers as before, so that the curve
   // keeps its path, but adds nothing to the curves.
@@ -483,7 +550,7 @@ class TitrationDrawer {
   // bisects on a log scale with at(parameter) for where the curve crosses
   // the edge, and draws from there.
   template <class At>
-  void enter(float beyond, float inside, TitrationPoint& first, At at) {
+  void enter(float beyond, float inside, Point& first, At at) {
     double lo = beyond, hi = inside;  // lo is nearer the pole
     decltype(at(beyond)) outer, inner;
     for (int iter = 0; iter < 64; ++iter) {
@@ -508,15 +575,23 @@ class TitrationDrawer {
   }
 
  private:
+  // The fractions of species 0..n from a's to b's, each at its own end.
+  void fractionSegments(double u0, const Point& a, double u1, const Point& b) {
+    for (int j = 0; j <= n_; ++j)
+      boxSegment((*fractions_)[static_cast<size_t>(j)], u0, 1 - a.fractions[static_cast<size_t>(j)], u1,
+                 1 - b.fractions[static_cast<size_t>(j)]);
+  }
+
   double range_;
   double yTop_;
-  Curve& curve_;
-  SpeciesCurves* fractions_ = nullptr;
+  Segments& curve_;
+  FractionSegments* fractions_ = nullptr;
   int n_ = -1;
   FractionEnds ends_ = FractionEnds::AsSwept;
-  Curve* extra_ = nullptr;
+  Segments* extra_ = nullptr;
   bool shown_ = true;
 };
+using TitrationDrawer = TitrationDrawerOf<>;
 
 // ------------------------------------------------------------ stacked family
 
