@@ -8,9 +8,9 @@
 #include "platform/graphics.h"
 #include "plot/display.h"
 #include "plot/metrics.h"
-#include "state/module1.h"
 #include "renderer.h"
 #include "series.h"
+#include "state/module1.h"
 
 namespace {
 

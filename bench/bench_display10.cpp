@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "platform/graphics.h"
-#include "renderer.h"
 #include "plot/display10.h"
+#include "renderer.h"
 #include "state/module1.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "platform/graphics.h"
-#include "renderer.h"
 #include "platform/numtext.h"
 #include "plot/display20.h"
+#include "renderer.h"
 #include "state/module1.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "platform/graphics.h"
 #include "plot/metrics.h"
 #include "renderer.h"
-#include "state/module1.h"
 #include "shell/typetable.h"
+#include "state/module1.h"
 
 namespace {
 

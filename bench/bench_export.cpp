@@ -12,10 +12,10 @@
 #include "platform/pngwriter.h"
 #include "plot/metrics.h"
 #include "plot/output.h"
+#include "series.h"
 #include "shell/commands.h"
 #include "shell/window1.h"
 #include "state/module1.h"
-#include "series.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "plot/metrics.h"
 #include "series.h"
 #include "shell/dialog.h"
-#include "state/module1.h"
 #include "shell/typetable.h"
+#include "state/module1.h"
 #include "windows/options/windowindicator.h"
 
 namespace {

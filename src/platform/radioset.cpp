@@ -1,4 +1,5 @@
 #include "platform/radioset.h"
+
 #include "platform/application.h"
 
 #include <QButtonGroup>

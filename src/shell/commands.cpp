@@ -13,9 +13,9 @@
 #include "shell/dialog.h"
 #include "shell/menus.h"
 #include "shell/plottypes.h"
+#include "shell/typetable.h"
 #include "shell/window1.h"
 #include "state/module1.h"
-#include "shell/typetable.h"
 
 namespace shell {
 

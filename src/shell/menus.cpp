@@ -11,8 +11,8 @@
 #include "platform/application.h"
 #include "shell/commands.h"
 #include "shell/plottypes.h"
-#include "state/module1.h"
 #include "shell/typetable.h"
+#include "state/module1.h"
 
 namespace shell {
 

@@ -1,7 +1,7 @@
 #include "shell/plottypes.h"
 
-#include "state/module1.h"
 #include "shell/typetable.h"
+#include "state/module1.h"
 
 namespace shell {
 

@@ -21,9 +21,8 @@
 #include "shell/menus.h"
 #include "shell/plottypes.h"
 #include "shell/resources.h"
+#include "shell/typetable.h"
 #include "state/module1.h"
-#include "shell/typetable.h"
-#include "shell/typetable.h"
 
 namespace {
 Window1* g_window1 = nullptr;

@@ -12,8 +12,8 @@
 #include "chem/davies.h"
 #include "keep/keep_support.h"
 #include "keep/textfile.h"
-#include "support/environment.h"
 #include "state/module1.h"
+#include "support/environment.h"
 #include "support/series.h"
 
 namespace {

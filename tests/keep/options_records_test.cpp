@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-#include "chem/davies.h"
 #include "chem/basesaturation.h"
+#include "chem/davies.h"
 #include "keep/keep_support.h"
 #include "keep/textfile.h"
 #include "state/module1.h"

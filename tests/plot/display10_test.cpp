@@ -16,12 +16,12 @@
 #include "plot/frame.h"
 #include "plot/metrics.h"
 #include "plot/output.h"
+#include "shell/typetable.h"
 #include "state/module1.h"
 #include "support/fixture.h"
 #include "support/picture.h"
 #include "support/renderer.h"
 #include "support/series.h"
-#include "shell/typetable.h"
 
 using namespace Module1;
 using platform::DrawKind;

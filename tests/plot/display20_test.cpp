@@ -12,6 +12,7 @@
 #include <limits>
 #include <vector>
 
+#include "frame_probe.h"
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "plot/display20.h"
@@ -21,7 +22,6 @@
 #include "support/fixture.h"
 #include "support/picture.h"
 #include "support/renderer.h"
-#include "frame_probe.h"
 
 using namespace Module1;
 using platform::DrawKind;

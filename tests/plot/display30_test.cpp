@@ -12,17 +12,17 @@
 #include "chem/fractions.h"
 #include "platform/graphics.h"
 #include "platform/numtext.h"
-#include "shell/commands.h"
-#include "shell/window1.h"
 #include "plot/frame.h"
 #include "plot/metrics.h"
 #include "plot/sweep.h"
+#include "shell/commands.h"
+#include "shell/typetable.h"
+#include "shell/window1.h"
 #include "state/module1.h"
 #include "support/fixture.h"
 #include "support/redox_series.h"
 #include "support/renderer.h"
 #include "support/trace.h"
-#include "shell/typetable.h"
 
 using namespace Module1;
 using platform::Color;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "plot/frame.h"
 #include "platform/numtext.h"
+#include "plot/frame.h"
 #include "plot/metrics.h"
 #include "state/module1.h"
 #include "support/fixture.h"

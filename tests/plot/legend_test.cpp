@@ -13,11 +13,11 @@
 #include "plot/axes_parts.h"
 #include "plot/frame.h"
 #include "plot/metrics.h"
+#include "shell/typetable.h"
 #include "state/module1.h"
 #include "support/fixture.h"
 #include "support/masterion_series.h"
 #include "support/redox_series.h"
-#include "shell/typetable.h"
 #include "windows/misc/windowpreferences.h"
 #include "windows/pourbaix/pourbaixrows.h"
 

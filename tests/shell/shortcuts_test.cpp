@@ -17,10 +17,10 @@
 #include "shell/commands.h"
 #include "shell/dialog.h"
 #include "shell/menus.h"
+#include "shell/typetable.h"
 #include "shell/window1.h"
 #include "state/module1.h"
 #include "support/fixture.h"
-#include "shell/typetable.h"
 
 namespace {
 

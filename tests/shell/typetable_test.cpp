@@ -17,10 +17,10 @@
 #include "plot/metrics.h"
 #include "plot/output.h"
 #include "shell/commands.h"
+#include "shell/typetable.h"
 #include "shell/window1.h"
 #include "state/module1.h"
 #include "support/fixture.h"
-#include "shell/typetable.h"
 
 using types::Drawing;
 using types::Family;

@@ -21,8 +21,8 @@
 #include "platform/system.h"
 #include "plot/frame.h"
 #include "shell/placement.h"
-#include "state/module1.h"
 #include "shell/typetable.h"
+#include "state/module1.h"
 #include "windows/common/fieldcopy.h"
 #include "windows/common/formcontrols.h"
 

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "state/module1.h"
 #include "shell/typetable.h"
+#include "state/module1.h"
 #include "windows/acidbase/windowka.h"
 
 namespace {

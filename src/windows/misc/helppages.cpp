@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/graphics.h"
-#include "state/module1.h"
 #include "shell/typetable.h"
+#include "state/module1.h"
 #include "windows/misc/helprows.h"
 
 namespace help {

@@ -12,9 +12,9 @@
 #include "platform/system.h"
 #include "shell/placement.h"
 #include "shell/resources.h"
+#include "shell/typetable.h"
 #include "state/module1.h"
 #include "windows/common/mainwindow.h"
-#include "shell/typetable.h"
 #include "windows/misc/helppages.h"
 
 WindowMessage::WindowMessage()

@@ -19,9 +19,9 @@
 #include "platform/system.h"
 #include "plot/frame.h"
 #include "shell/commands.h"
+#include "shell/typetable.h"
 #include "state/module1.h"
 #include "windows/common/fieldcopy.h"
-#include "shell/typetable.h"
 #include "windows/common/formcontrols.h"
 
 using platform::RGB;

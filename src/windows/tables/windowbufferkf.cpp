@@ -16,8 +16,8 @@
 #include "platform/graphics.h"
 #include "platform/system.h"
 #include "plot/frame.h"
-#include "state/module1.h"
 #include "shell/typetable.h"
+#include "state/module1.h"
 #include "windows/common/fieldcopy.h"
 #include "windows/common/formcontrols.h"
 

@@ -15,11 +15,11 @@
 #include "platform/system.h"
 #include "shell/commands.h"
 #include "shell/dialog.h"
+#include "shell/typetable.h"
 #include "support/masterion_series.h"
 #include "support/redox_series.h"
 #include "windows/common/fieldcopy.h"
 #include "windows/common/inputwindow.h"
-#include "shell/typetable.h"
 
 using namespace Module1;
 using platform::Val;

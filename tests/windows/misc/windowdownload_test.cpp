@@ -14,11 +14,11 @@
 
 #include "platform/desktop.h"
 #include "platform/http.h"
+#include "shell/commands.h"
 #include "shell/dialog.h"
 #include "shell/menus.h"
 #include "shell/window1.h"
 #include "state/module1.h"
-#include "shell/commands.h"
 #include "support/environment.h"
 #include "support/fixture.h"
 #include "support/https_server.h"

@@ -13,8 +13,8 @@
 #include "options_fixture.h"
 #include "platform/numericfield.h"
 #include "plot/frame.h"
-#include "support/series.h"
 #include "shell/typetable.h"
+#include "support/series.h"
 
 using namespace Module1;
 using testing_support::closeAllDialogs;

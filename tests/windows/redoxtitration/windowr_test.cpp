@@ -18,14 +18,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/graphics.h"
 #include "platform/dialogs.h"
+#include "platform/graphics.h"
 #include "platform/numericfield.h"
 #include "platform/numtext.h"
-#include "support/renderer.h"
 #include "plot/redoxtitration.h"
 #include "shell/commands.h"
 #include "state/module1.h"
+#include "support/renderer.h"
 #include "support/windows.h"
 
 using namespace Module1;
