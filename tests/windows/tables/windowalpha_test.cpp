@@ -32,15 +32,17 @@ class WindowAlphaTable : public TablesTest {
     const double P = std::trunc(g.textHeight() + 77);
     return drawnRow(ops, x0, x1, P + 30 * row, g.textHeight() / 2);
   }
-  // An acid of series 1 in the shared state, as the acid-base window stores it.
-  static void storeAcid(std::vector<float> logKa, int charge, float total) {
+  // An acid of series 1 put straight into the shared state: the numbers the
+  // table reads, without the typed texts of a record.
+  static void putAcid(std::vector<float> logKa, int charge, float total) {
     nK(1) = static_cast<int>(logKa.size());
     for (size_t j = 0; j < logKa.size(); ++j) Ka(static_cast<int>(j) + 1, 1) = std::pow(10.0f, logKa[j]);
     chargeH(1) = charge;
     C(1) = total;
   }
-  // A metal-ligand series 1: log K1.., total metal, side reaction and aN.
-  static void storeMetal(std::vector<double> logKf, float total, double f0prime, float an) {
+  // A metal-ligand series 1 put straight into the shared state: log K1..,
+  // total metal, side reaction and aN.
+  static void putMetal(std::vector<double> logKf, float total, double f0prime, float an) {
     nK(1) = static_cast<int>(logKf.size());
     for (size_t j = 0; j < logKf.size(); ++j) Kf(static_cast<int>(j) + 1, 1) = std::pow(10.0, logKf[j]);
     CM(1) = total;
@@ -108,7 +110,7 @@ TEST_F(WindowAlphaTable, RowsOfTheChosenPh) {
   };
   chooseType(7);
   for (const Case& c : cases) {
-    storeAcid(c.logKa, 0, 0.02f);
+    putAcid(c.logKa, 0, 0.02f);
     cursor_pos = c.chosen;
     WindowAlpha* t = WindowAlpha::instance();
     EXPECT_EQ(t->LabelExample->text(), "") << "no input window to point to";
@@ -123,7 +125,7 @@ TEST_F(WindowAlphaTable, RowsOfTheChosenPh) {
 
 TEST_F(WindowAlphaTable, ActivityScaleShowsTheIonicStrengthAndThePh) {
   chooseType(8);
-  storeAcid({-4.76f}, 0, 0.1f);
+  putAcid({-4.76f}, 0, 0.1f);
   iDavies(1) = 1;
   ionicstrength(1) = 0.1f;
   cursor_pos = "4.76";
@@ -198,7 +200,7 @@ TEST_F(WindowAlphaTable, TotalAndPhReachTheTableOnlyInTheAcidTypes) {
   // In the metal-ligand types the table's fields hold the total metal and a
   // pL; the ligand acid's fields must not overwrite them.
   chooseType(17);
-  storeMetal({2}, 0.01f, 1, 1);
+  putMetal({2}, 0.01f, 1, 1);
   WindowKa* ka = WindowKa::instance();
   WindowAlpha* t = WindowAlpha::instance();
   const QString total = t->EditField4->text();
@@ -216,7 +218,7 @@ TEST_F(WindowAlphaTable, MetalLigandRowsAndResults) {
   chooseType(17);
   // log K1 4, log K2 3 at pL 3: the free metal's side reaction (1.5) and the
   // two complexes (10 each) share the metal.
-  storeMetal({4, 3}, 0.01f, 1.5, 0.5f);
+  putMetal({4, 3}, 0.01f, 1.5, 0.5f);
   cursor_pos = "3";
   WindowAlpha* t = WindowAlpha::instance();
   const double F = 1.5 + 10 + 10;
@@ -262,7 +264,7 @@ TEST_F(WindowAlphaTable, MetalLigandRowsAndResults) {
 
 TEST_F(WindowAlphaTable, ZeroLigandFractionLeavesTheLigandTotalsEmpty) {
   chooseType(18);
-  storeMetal({4}, 0.01f, 1, 0);
+  putMetal({4}, 0.01f, 1, 0);
   cursor_pos = "3";
   WindowAlpha* t = WindowAlpha::instance();
   EXPECT_EQ(t->EditField7->text(), "");
@@ -283,8 +285,8 @@ TEST_F(WindowAlphaTable, ChosenValueWithoutPositiveConcentrationDrawsNoMarker) {
   };
   for (const Case& c : cases) {
     chooseType(c.type);
-    storeAcid({-4.76f}, 0, 0.1f);
-    storeMetal({4}, 0.01f, 1, 1);
+    putAcid({-4.76f}, 0, 0.1f);
+    putMetal({4}, 0.01f, 1, 1);
     icursor = 1;
     cursor_pos = "1";
     WindowAlpha* t = WindowAlpha::instance();
@@ -310,7 +312,7 @@ TEST_F(WindowAlphaTable, SpeciesLabelsFollowTheChargeOfTheAcid) {
   };
   chooseType(7);
   for (const Case& c : cases) {
-    storeAcid(std::vector<float>(static_cast<size_t>(c.nK), -5.0f), c.chargeH, 0.1f);
+    putAcid(std::vector<float>(static_cast<size_t>(c.nK), -5.0f), c.chargeH, 0.1f);
     WindowAlpha* t = WindowAlpha::instance();
     const auto ops = paint(t);
     for (int i = 0; i <= c.nK; ++i) {
@@ -367,7 +369,7 @@ TEST_F(WindowAlphaTable, ControlsAsCreated) {
 
 TEST_F(WindowAlphaTable, KeepWritesTheRecordOfTheTypeWithoutProcessing) {
   chooseType(7);
-  storeAcid({-4.76f}, 0, 0.1f);
+  putAcid({-4.76f}, 0, 0.1f);
   WindowAlpha* t = WindowAlpha::instance();
   H(1) = 0.5;  // would be rewritten by a process
   script->queueSaveFile(std::nullopt);
