@@ -39,7 +39,8 @@ int topOxidantRow(int series) { return kRows + oxidantRows(series); }
 
 // The species fractions of both families at one potential: slots 0..3 the
 // reductant's, 4..7 the oxidant's.
-using Fractions = std::array<double, 2 * (kRows + 1)>;
+constexpr int kSlots = 2 * (kRows + 1);
+using Fractions = std::array<double, kSlots>;
 
 // One series' titration, read once for its sweep: the potential that a
 // point shows fixes the species fractions, and these the electrons that
@@ -176,7 +177,6 @@ void pHLabel(Graphics& g, int series, platform::Color colour) {
 // The species curves of type 34, one for each species a series shows, in
 // the order of their slots of Fractions (the reductant's first): the drawer
 // fills curves 0..shown - 1, curve k with the fraction of slot slotOf[k].
-constexpr int kSlots = 2 * (kRows + 1);
 using Point = TitrationPointOf<kSlots>;
 using Drawer = TitrationDrawerOf<StraightRuns, kSlots>;
 
