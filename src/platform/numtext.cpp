@@ -2,11 +2,46 @@
 
 #include <charconv>
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string>
 
 namespace platform {
+
+namespace {
+
+// The value of a number text that a double cannot hold: infinity when the
+// text writes a number above the range, 0 when it writes one below it. Which
+// one is the position of the first significant digit plus the exponent, not
+// the exponent's sign alone: "1000...0e-38" with 350 zeros is 1e312, and
+// "0.000...01e+5" with 350 zeros is 1e-346.
+double beyondRange(const std::string& number) {
+  const size_t e = number.find_first_of("eE");
+  const std::string mantissa = number.substr(0, e);
+  long long exponent = 0;
+  if (e != std::string::npos) {
+    size_t j = e + 1;
+    const bool minus = j < number.size() && number[j] == '-';
+    if (j < number.size() && (number[j] == '+' || number[j] == '-')) ++j;
+    // Held far beyond any double's exponent, so that no digit count overflows.
+    for (; j < number.size(); ++j) exponent = std::min(exponent * 10 + (number[j] - '0'), 1000000000LL);
+    if (minus) exponent = -exponent;
+  }
+  const size_t point = mantissa.find('.');
+  const std::string whole = mantissa.substr(0, point);
+  const std::string fraction = point == std::string::npos ? std::string() : mantissa.substr(point + 1);
+  long long lead = 0;  // the power of ten of the first significant digit
+  if (const size_t first = whole.find_first_not_of('0'); first != std::string::npos)
+    lead = static_cast<long long>(whole.size() - first) - 1;
+  else if (const size_t firstFraction = fraction.find_first_not_of('0'); firstFraction != std::string::npos)
+    lead = -static_cast<long long>(firstFraction) - 1;
+  else
+    return 0.0;
+  return lead + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+}
+
+}  // namespace
 
 double Val(const QString& text) {
   const QByteArray bytes = text.toLatin1();
@@ -40,13 +75,7 @@ double Val(const QString& text) {
   double value = 0.0;
   auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
   (void)ptr;
-  if (ec == std::errc::result_out_of_range) {
-    // from_chars leaves the value alone: decide between overflow and underflow
-    // from the exponent's sign.
-    const auto e = number.find_first_of("eE");
-    const bool tiny = e != std::string::npos && e + 1 < number.size() && number[e + 1] == '-';
-    value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-  }
+  if (ec == std::errc::result_out_of_range) value = beyondRange(number);
   return negative ? -value : value;
 }
 

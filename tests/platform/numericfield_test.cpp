@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
+#include <cmath>
 
 #include "platform/numericfield.h"
 #include "platform/numtext.h"
@@ -130,6 +131,47 @@ TEST(NumericField, MarksANumberItsPrecisionCannotHold) {
         << c.text;
     field.setText(QStringLiteral("1"));
     EXPECT_EQ(field.toolTip(), QStringLiteral("own")) << c.text;
+  }
+}
+
+
+// Overflow and underflow are told by the value a text writes, not by its
+// exponent's sign: a long mantissa moves the value by as many decades as it
+// has digits. An underflow reads 0, unmarked in either precision; an
+// overflow reads infinity, marked in both.
+TEST(NumericField, TellsOverflowFromUnderflowByTheValueWritten) {
+  using platform::Precision;
+  const QString zeros350(350, QLatin1Char('0'));
+  const struct {
+    QString text;
+    double value;  // what the field reads
+    bool outOfRangeSingle;
+    bool outOfRangeDouble;
+  } cases[] = {
+      {QStringLiteral("1") + zeros350 + QStringLiteral("e-38"), HUGE_VAL, true, true},  // 1e312
+      {QStringLiteral("-1") + zeros350 + QStringLiteral("e-38"), -HUGE_VAL, true, true},
+      {QStringLiteral("0.") + zeros350 + QStringLiteral("1e+5"), 0, false, false},  // 1e-346
+      {QStringLiteral("0.") + QString(330, QLatin1Char('0')) + QStringLiteral("1"), 0, false, false},
+      {QStringLiteral("1") + zeros350 + QStringLiteral("e-340"), 1e10, false, false},
+      {QStringLiteral("1e400"), HUGE_VAL, true, true},
+      {QStringLiteral("1e-400"), 0, false, false},
+      {QStringLiteral("1e39"), 1e39, true, false},
+      {QStringLiteral("1e-45"), 1e-45, false, false},
+      {QStringLiteral("0e999"), 0, false, false},
+      {QStringLiteral("1e99999999999999999999"), HUGE_VAL, true, true},
+  };
+  for (const auto& c : cases) {
+    const std::string what = c.text.left(12).toStdString() + "... (" + std::to_string(c.text.size()) + " chars)";
+    EXPECT_EQ(platform::Val(c.text), c.value) << what;
+    for (const Precision precision : {Precision::Single, Precision::Double}) {
+      QLineEdit field;
+      platform::declareNumeric(&field, precision);
+      field.setText(c.text);
+      EXPECT_EQ(platform::showsOutOfRange(&field),
+                precision == Precision::Single ? c.outOfRangeSingle : c.outOfRangeDouble)
+          << what << (precision == Precision::Single ? " single" : " double");
+      EXPECT_FALSE(platform::showsNotANumber(&field)) << what;
+    }
   }
 }
 
