@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/application.h"
 #include "platform/numtext.h"
@@ -49,16 +50,21 @@ class NumericWatcher : public QObject {
  public:
   enum class Mark { None, NotANumber, OutOfRange };
 
-  NumericWatcher(QLineEdit* field, Precision precision)
-      : QObject(field), field_(field), frame_(new NotANumberFrame(field)), precision_(precision) {
+  NumericWatcher(QLineEdit* field, Precision precision, std::function<bool(double)> usable)
+      : QObject(field),
+        field_(field),
+        frame_(new NotANumberFrame(field)),
+        precision_(precision),
+        usable_(std::move(usable)) {
     field->installEventFilter(this);
     QObject::connect(field, &QLineEdit::textChanged, this, platform::guarded([this] { check(); }));
     check();
   }
 
   Mark mark() const { return mark_; }
-  void setPrecision(Precision precision) {
+  void setPrecision(Precision precision, std::function<bool(double)> usable) {
     precision_ = precision;
+    usable_ = std::move(usable);
     check();
   }
 
@@ -70,7 +76,8 @@ class NumericWatcher : public QObject {
  private:
   Mark markOf(const QString& text) const {
     if (!isNumberInFull(text)) return Mark::NotANumber;
-    if (!fitsPrecision(Val(text), precision_)) return Mark::OutOfRange;
+    const double v = Val(text);
+    if (!fitsPrecision(v, precision_) || (usable_ && !usable_(v))) return Mark::OutOfRange;
     return Mark::None;
   }
 
@@ -93,6 +100,7 @@ class NumericWatcher : public QObject {
   QLineEdit* field_;
   NotANumberFrame* frame_;
   Precision precision_;
+  std::function<bool(double)> usable_;
   QString ownTip_;
   Mark mark_ = Mark::None;
 };
@@ -136,10 +144,12 @@ bool fitsPrecision(double v, Precision precision) {
   return std::fabs(v) <= top;
 }
 
-void declareNumeric(QLineEdit* field, Precision precision) {
+void declareNumeric(QLineEdit* field, Precision precision) { declareNumeric(field, precision, {}); }
+
+void declareNumeric(QLineEdit* field, Precision precision, std::function<bool(double)> usable) {
   if (field == nullptr) return;
-  if (NumericWatcher* w = watcherOf(field)) w->setPrecision(precision);
-  else new NumericWatcher(field, precision);
+  if (NumericWatcher* w = watcherOf(field)) w->setPrecision(precision, std::move(usable));
+  else new NumericWatcher(field, precision, std::move(usable));
 }
 
 bool showsNotANumber(const QLineEdit* field) {

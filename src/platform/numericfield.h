@@ -7,6 +7,7 @@
 // that visible. A window does not store a number out of its field's range.
 
 #include <QString>
+#include <functional>
 
 class QLineEdit;
 
@@ -34,6 +35,10 @@ bool isNumberInFull(const QString& text);
 // field is marked while the text is not a number in full or its number does
 // not fit the precision. Declaring a field again sets its precision.
 void declareNumeric(QLineEdit* field, Precision precision = Precision::Single);
+// The same, for a field whose number is of use only where `usable` holds
+// (an indicator centre whose band has a place): a number it refuses is
+// marked "out of range", as one beyond the precision is.
+void declareNumeric(QLineEdit* field, Precision precision, std::function<bool(double)> usable);
 
 // True while a numeric field shows the mark for a text that is not a number.
 bool showsNotANumber(const QLineEdit* field);

@@ -40,6 +40,11 @@ void axes4(platform::Graphics& g, const QString& title, const QString& maxlabel,
 // The indicator band of the titration types (ind = 1); any other ind wipes
 // the canvas white.
 void indicator(platform::Graphics& g);
+// True when a band centred on `centre` can be drawn for the current type:
+// its edges (the type's half width either side) are finite and apart in
+// single precision, the precision the centre is held in. Far out, as at
+// 1e37, both edges round to the centre and the band has no place.
+bool indicatorPlaceable(double centre);
 
 // The master ion's formula up to its charge sign ("Ag+" -> "Ag", "SO4-2" ->
 // "SO4"), as the master-ion plots put it in their "p" title; "X" when

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chem/single.h"
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
@@ -31,7 +32,12 @@ void indicator(platform::Graphics& g) {
   const double centre = ndicator(slot);
   const double range = static_cast<double>(maxy) - miny;
   if (range == 0 || !std::isfinite(range)) return;
-  auto height = [&](double v) { return yh(static_cast<float>(1.0 - (v - miny) / range)); };
+  // An edge a million box heights away is as good as any further one (the
+  // canvas clips it), and stays a finite pixel however far the centre lies.
+  constexpr double kFarOut = 1e6;
+  auto height = [&](double v) {
+    return yh(static_cast<float>(std::clamp(1.0 - (v - miny) / range, -kFarOut, kFarOut)));
+  };
   const double upper = height(centre + half);
   const double lower = height(centre - half);
   const double top = std::min(upper, lower);
@@ -43,6 +49,12 @@ void indicator(platform::Graphics& g) {
   g.drawLine(xw(0), upper, xw(1), upper);
   g.drawLine(xw(0), lower, xw(1), lower);
   g.setPenSize(linethickness * static_cast<double>(pf));
+}
+
+bool indicatorPlaceable(double centre) {
+  const double half = plot::frameOptions().indicatorHalfWidth;
+  const float low = chem::toSingle(centre - half), high = chem::toSingle(centre + half);
+  return std::isfinite(low) && std::isfinite(high) && low < high;
 }
 
 }  // namespace Module1

@@ -107,6 +107,9 @@ inline Array2<float> dco, dcr, dco2, dcr2;
 // --- activity corrections and fraction work results
 inline Array1<int> iDavies;
 inline Array1<float> ionicstrength;
+// A series' ionic strength as typed while the activity correction refuses it
+// (the series keeps its last usable value meanwhile); empty otherwise.
+inline Array1<QString> ionictext;
 inline Array1<float> f;
 inline Array1<double> a;
 inline Array1<double> d;

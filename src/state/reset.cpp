@@ -138,6 +138,7 @@ void reset() {
 
   iDavies = Array1<int>("iDavies", S);
   ionicstrength = Array1<float>("ionicstrength", S);
+  ionictext = Array1<QString>("ionictext", S);
   f = Array1<float>("f", 10);
   f.fill(1.0f);
   a = Array1<double>("a", 6);

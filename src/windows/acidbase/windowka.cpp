@@ -17,6 +17,7 @@
 #include "keep/textfile.h"
 #include "platform/application.h"
 #include "platform/graphics.h"
+#include "platform/numericfield.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
 #include "plot/frame.h"
@@ -25,6 +26,7 @@
 #include "state/module1.h"
 #include "windows/common/fieldcopy.h"
 #include "windows/common/formcontrols.h"
+#include "windows/common/numbers.h"
 
 using platform::RGB;
 using Kind = shell::DialogKind;
@@ -46,6 +48,16 @@ void showPlotStyle(QGroupBox* group, const std::array<QRadioButton*, 2>& radios)
   radios[0]->setText(QStringLiteral("distribution"));
   radios[1]->show();
   radios[1]->setText(QStringLiteral("log conc"));
+}
+
+// Kw's text in the other entry mode: the converted value, or the text as it
+// stands where the value has no finite counterpart there (a log Kw of 1e155,
+// the logarithm of a Kw that is not positive), so that the field never reads
+// INF or NaN; a log Kw beyond the range stays warned as out of range.
+// The value keeps its precision: a logarithm is a Single, a power a Double.
+template <typename Value>
+QString inOtherMode(const QString& typed, Value converted) {
+  return std::isfinite(converted) ? platform::Str(converted) : typed;
 }
 
 }  // namespace
@@ -182,6 +194,8 @@ void WindowKa::createControls() {
   declareNumeric({EditField1, EditField8, EditField11, EditField12, EditField2[0], EditField2[1], EditField2[2],
                   EditField2[3], EditField2[4], EditField2[5], EditField9, EditField10, EditField13});
   declareNumeric({EditFieldKw}, platform::Precision::Double);
+  // A pH whose [H+] the single range cannot hold is marked.
+  platform::declareNumeric(EditField11, platform::Precision::Single, windows::usableP);
 
   // Handlers last, after every control has its initial state.
   connect(PushButton2, &QPushButton::clicked, this, platform::guarded([this] { PushButton2_Pressed(); }));
@@ -247,7 +261,7 @@ void WindowKa::opening() {
     // The field shows the stored Kw rather than the text once typed.
     if (Kalog(no2) == 1) {
       CheckboxLogK->setChecked(true);
-      EditFieldKw->setText(platform::Str(Module1::log10(Kw(no2))));
+      EditFieldKw->setText(inOtherMode(Katext(13, no2), Module1::log10(Kw(no2))));
     } else {
       CheckboxLogK->setChecked(false);
       EditFieldKw->setText(platform::Str(Kw(no2)));
@@ -510,11 +524,11 @@ void WindowKa::CheckboxLogK_ValueChanged() {
   if (CheckboxLogK->isChecked()) {
     Kalog(no2) = 1;
     StaticText8->setText(QStringLiteral("Log K values (leave blank if no value)"));
-    if (!kw.isEmpty()) EditFieldKw->setText(platform::Str(Module1::log10(platform::Val(kw))));
+    if (!kw.isEmpty()) EditFieldKw->setText(inOtherMode(kw, Module1::log10(platform::Val(kw))));
   } else {
     Kalog(no2) = 0;
     StaticText8->setText(QStringLiteral("K values (may use E notation, leave blank if no value)"));
-    if (!kw.isEmpty()) EditFieldKw->setText(platform::Str(std::pow(10.0, platform::Val(kw))));
+    if (!kw.isEmpty()) EditFieldKw->setText(inOtherMode(kw, std::pow(10.0, platform::Val(kw))));
   }
   if (doprocess) process();
   else Refresh();

@@ -82,7 +82,7 @@ void WindowKa::store(int b) {
   // fixed pH is not the chosen pL that cursor_pos holds there.
   if (types::inFamily(itype, types::Family::AcidBase)) cursor_pos = EditField11->text();
   windows::storeTyped(mL(b), EditField12->text());
-  if (const std::optional<float> I = windows::ionicStrength(EditField13->text())) ionicstrength(b) = *I;
+  windows::storeIonicStrength(b, EditField13->text());
 
   applyActivityBox(Checkboxf, b,
                    {{chargeH(b), QStringLiteral("A charge on the fully protonated species of ") + EditField9->text() +
@@ -157,7 +157,7 @@ void WindowKa::retrieve(int s) {
   EditField11->setText(platform::Format(pHvalue, QStringLiteral("-##.000")));
   if (types::inFamily(itype, types::Family::MetalLigand)) EditField11->setText(Kftext(11, s));
   EditField12->setText(Katext(12, s));
-  EditField13->setText(Str(ionicstrength(s)));
+  EditField13->setText(windows::ionicStrengthText(s));
   EditFieldKw->setText(Katext(13, s));
   nameleft(0) = truncatedInt(Val(Katext(14, s)));
   const int t = itype;

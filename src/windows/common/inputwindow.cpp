@@ -17,6 +17,7 @@
 #include "state/module1.h"
 #include "windows/common/formcontrols.h"
 #include "windows/common/mainwindow.h"
+#include "windows/common/numbers.h"
 
 namespace windows {
 
@@ -159,7 +160,7 @@ void InputWindow::shareActivitySettings(int series, types::Family family) {
   const types::TypeRow& row = types::row(itype);
   if (no < 2 || row.family != family || !row.sharesActivity) return;
   for (int k = 1; k <= no; ++k) {
-    ionicstrength(k) = ionicstrength(series);
+    copyIonicStrength(series, k);
     iDavies(k) = iDavies(series);
   }
 }

@@ -13,6 +13,7 @@
 #include "chem/text.h"
 #include "platform/numericfield.h"
 #include "platform/numtext.h"
+#include "state/module1.h"
 
 namespace windows {
 
@@ -62,14 +63,18 @@ inline std::optional<double> typedDoubleConstant(const QString& text, bool logMo
   return k;
 }
 
+// True when a p-value (a pH, pL or pI) stands for a concentration, 10^-p,
+// that the single range holds: a field declared with it marks the others.
+inline bool usableP(double p) {
+  return platform::fitsPrecision(p, platform::Precision::Single) && std::isfinite(toSingle(std::pow(10.0, -p)));
+}
+
 // A concentration typed as its negative logarithm (a pH, pL or pI): 10^-p,
 // or nothing when the single range cannot hold p or the concentration.
 inline std::optional<double> fromP(const QString& text) {
   const double p = platform::Val(text);
-  if (!platform::fitsPrecision(p, platform::Precision::Single)) return std::nullopt;
-  const double c = std::pow(10.0, -p);
-  if (!std::isfinite(toSingle(c))) return std::nullopt;
-  return c;
+  if (!usableP(p)) return std::nullopt;
+  return std::pow(10.0, -p);
 }
 
 // A side-reaction coefficient (the metal's formation function with a buffer
@@ -99,15 +104,42 @@ inline int truncatedInt(double v) {
 }
 
 // A typed ionic strength, or nothing when the activity correction cannot
-// take it: coefficients beyond the single range (above I of about 4.9, or an
-// infinity), which would leave every corrected curve without a finite
-// point. The series then keeps the ionic strength it had and the window
-// warns beside the field. A negative value is kept; it reads as no
-// correction.
+// take it: a number beyond the single range, or coefficients beyond it
+// (above I of about 4.9), which would leave every corrected curve without a
+// finite point. The series then keeps the ionic strength it had and the
+// window warns beside the field. A negative value is kept; it reads as no
+// correction. usableIonicStrength tells the same of a number, for a field
+// that marks what the series refuses.
+inline bool usableIonicStrength(double I) {
+  return platform::fitsPrecision(I, platform::Precision::Single) &&
+         (I < 0 || chem::daviesUsable(static_cast<float>(I)));
+}
 inline std::optional<float> ionicStrength(const QString& text) {
-  const float I = toSingle(platform::Val(text));
-  if (!(I < 0) && !chem::daviesUsable(I)) return std::nullopt;
-  return I;
+  const double I = platform::Val(text);
+  if (!usableIonicStrength(I)) return std::nullopt;
+  return static_cast<float>(I);
+}
+
+// Stores a typed ionic strength into series s. One the correction refuses
+// leaves the series' value as it was and is kept as text beside it, so that
+// the field shows it again, marked, when the window comes back to the series.
+inline void storeIonicStrength(int s, const QString& text) {
+  if (const std::optional<float> I = ionicStrength(text)) {
+    Module1::ionicstrength(s) = *I;
+    Module1::ionictext(s).clear();
+  } else {
+    Module1::ionictext(s) = text;
+  }
+}
+// What an ionic-strength field shows for series s: the refused text while
+// there is one, otherwise the stored value.
+inline QString ionicStrengthText(int s) {
+  return Module1::ionictext(s).isEmpty() ? platform::Str(Module1::ionicstrength(s)) : Module1::ionictext(s);
+}
+// Series `to` takes the ionic strength of series `from`, as typed.
+inline void copyIonicStrength(int from, int to) {
+  Module1::ionicstrength(to) = Module1::ionicstrength(from);
+  Module1::ionictext(to) = Module1::ionictext(from);
 }
 
 }  // namespace windows

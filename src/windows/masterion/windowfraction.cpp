@@ -178,7 +178,7 @@ void WindowFraction::retrieve(int series) {
   if (track) platform::trace(QStringLiteral("Tracking on: WindowFraction.retrieve, ") + Str(series));
   const windows::FormFill fill;
   EditField3->setText(cursor_pos);
-  if (masterType(itype)) EditField1->setText(Str(ionicstrength(series)));
+  if (masterType(itype)) EditField1->setText(windows::ionicStrengthText(series));
   else if (redoxType(itype)) EditField1->setText(Str(pH(series)));
 }
 
@@ -202,7 +202,7 @@ void WindowFraction::EditField1_TextChanged() {
   if (!doprocess) return;
   const QString text = EditField1->text();
   if (masterType(itype)) {
-    if (const std::optional<float> I = windows::ionicStrength(text)) ionicstrength(no2) = *I;
+    windows::storeIonicStrength(no2, text);
     announce(windows::SharedField::IonicStrength, text, {shell::DialogKind::K});
   } else if (redoxType(itype)) {
     windows::storeTyped(pH(no2), text);

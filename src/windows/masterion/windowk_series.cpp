@@ -43,7 +43,7 @@ void WindowK::store(int a) {
     Ktext(4, i, a) = EditField4[r]->text();
     Ktext(5, i, a) = EditField8[r]->text();
   }
-  if (const std::optional<float> I = windows::ionicStrength(Editfield9->text())) ionicstrength(a) = *I;
+  windows::storeIonicStrength(a, Editfield9->text());
   {
     const windows::FormFill fill;
     if (itype == 27 || itype == 28)
@@ -100,7 +100,7 @@ void WindowK::retrieve(int a) {
     EditField5->setText(masterion(a));
     EditField6->setText(constantspeciesname(a));
     EditField7->setText(Str(constantspeciesvalue(a)));
-    Editfield9->setText(Str(ionicstrength(a)));
+    Editfield9->setText(windows::ionicStrengthText(a));
     EditField10->setText(cursor_pos);
     for (int i = 0; i < kRows; ++i) {
       const size_t r = static_cast<size_t>(i);

@@ -63,7 +63,7 @@ void WindowKf::store(int s) {
   }
   chargeM(s) = windows::truncatedInt(Val(EditField14->text()));
   chargeL(s) = windows::truncatedInt(Val(EditField15->text()));
-  if (const std::optional<float> I = windows::ionicStrength(EditField16->text())) ionicstrength(s) = *I;
+  windows::storeIonicStrength(s, EditField16->text());
 
   applyActivityBox(Checkboxf, s,
                    {{chargeM(s), QStringLiteral("A metal charge of ") + EditField14->text() +
@@ -138,7 +138,7 @@ void WindowKf::retrieve(int s) {
   EditField13->setText(Kftext(13, s));
   EditField14->setText(Kftext(14, s));
   EditField15->setText(Kftext(15, s));
-  EditField16->setText(Str(ionicstrength(s)));
+  EditField16->setText(windows::ionicStrengthText(s));
   nameleft(1) = windows::truncatedInt(Val(Kftext(16, s)));
   Refresh();
 }

@@ -91,7 +91,7 @@ void WindowDavies::opening() {
     // The handler computes from the edited series' ionic strength; the
     // results show once, below.
     const windows::FormFill fill;
-    EditField3->setText(platform::Str(ionicstrength(no2)));
+    EditField3->setText(windows::ionicStrengthText(no2));
   }
   process();
 }
@@ -128,7 +128,7 @@ void WindowDavies::EditField3_TextChanged() {
   typed_ = I;
   usable_ = chem::daviesUsable(I);
   if (usable_) {
-    ionicstrength(no2) = I;
+    windows::storeIonicStrength(no2, EditField3->text());
     // The calculator computes whether or not the series has its
     // corrections on; the series' flag stays as it was.
     davies(no2, true);

@@ -3,10 +3,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 #include "platform/application.h"
+#include "platform/numericfield.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
+#include "plot/frame.h"
 #include "shell/commands.h"
 #include "shell/placement.h"
 #include "shell/typetable.h"
@@ -22,7 +25,9 @@ void WindowIndicator::createControls() {
   using windows::makeLabel;
   PushButton1 = makeButton(this, "PushButton1", QStringLiteral("Close"), 168, 44, 60, 20, true);
   EditField1 = makeField(this, "EditField1", QString(), 107, 13, 70, 22, true);
-  declareNumeric({EditField1});
+  // A centre is of use only where its band has a place on the plot.
+  platform::declareNumeric(EditField1, platform::Precision::Single,
+                           [](double centre) { return Module1::indicatorPlaceable(centre); });
   StaticText1 = makeLabel(this, "StaticText1", QStringLiteral("Indicator pKa"), 8, 13, 94, 20, true);
   StaticText1->setAlignment(Qt::AlignRight | Qt::AlignTop);
   StaticText2 = makeLabel(this, "StaticText2", QString::fromUtf8("range = \u00b11 p-unit"), 21, 45, 134, 20, true);
@@ -105,9 +110,10 @@ void WindowIndicator::EditField1_TextChanged() {
   } else {
     ind = 1;
     const int slot = slotOf(itype);
-    // A centre out of the single range (marked in the field) keeps the
-    // last band drawn.
-    if (slot >= 0) windows::storeTyped(ndicator(slot), text);
+    // A centre out of the single range, or so far out that its band has no
+    // place (marked in the field), keeps the last band drawn.
+    const std::optional<float> centre = windows::typedSingle(text);
+    if (slot >= 0 && centre && indicatorPlaceable(*centre)) ndicator(slot) = *centre;
   }
   process();
 }

@@ -1,5 +1,7 @@
 #include "windows/pourbaix/pourbaixrows.h"
 
+#include <cmath>
+
 #include "platform/numtext.h"
 #include "state/module1.h"
 #include "windows/common/numbers.h"
@@ -32,7 +34,12 @@ Term term(const QString& typed, const QString& name) {
   if (v == 1) return {plus + name, Side::Positive};
   if (v == -1) return {plus + name, Side::Negative};
   if (v > 1) return {plus + plainNumber(typed) + QStringLiteral(" ") + name, Side::Positive};
-  if (v < -1) return {plus + plainNumber(platform::Str(-v)) + QStringLiteral(" ") + name, Side::Negative};
+  if (v < -1) {
+    // A count beyond the double range (marked in its field) is drawn as
+    // typed, less its sign: its value would read INF.
+    const QString magnitude = std::isfinite(v) ? platform::Str(-v) : typed.trimmed().mid(1);
+    return {plus + plainNumber(magnitude) + QStringLiteral(" ") + name, Side::Negative};
+  }
   return {};
 }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "chem/davies.h"
@@ -17,6 +18,7 @@
 #include "platform/application.h"
 #include "platform/graphics.h"
 #include "platform/notices.h"
+#include "platform/numericfield.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
 #include "plot/frame.h"
@@ -133,7 +135,10 @@ void WindowAlpha::createControls() {
   for (QWidget* w : {EditField5, EditField6, EditField7, EditField8, EditField9, Editfield10}) order.push_back(w);
   for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
   // The fields typed in; the others show results.
-  declareNumeric({EditField3, EditField4, Editfield10});
+  declareNumeric({EditField4});
+  // A chosen value or ionic strength the table cannot use is marked.
+  platform::declareNumeric(EditField3, platform::Precision::Single, windows::usableP);
+  platform::declareNumeric(Editfield10, platform::Precision::Single, windows::usableIonicStrength);
 
   connect(EditField3, &QLineEdit::textChanged, this, platform::guarded([this] { EditField3_TextChanged(); }));
   connect(EditField4, &QLineEdit::textChanged, this, platform::guarded([this] { EditField4_TextChanged(); }));
@@ -276,18 +281,20 @@ void WindowAlpha::process() {
 void WindowAlpha::processAcid() {
   using namespace Module1;
   const QString chosen = EditField3->text();
-  H(no2) = 1;
-  if (!chosen.isEmpty()) H(no2) = std::pow(10.0, -Val(chosen));
+  // An empty choice is pH 0; one the table cannot use (marked in its field)
+  // leaves [H+] as it was.
+  if (chosen.isEmpty()) H(no2) = 1;
+  else if (const std::optional<double> h = windows::fromP(chosen)) H(no2) = *h;
   platform::showLater(alpha(windows::toSingle(H(no2)), no2));
 
   const int n = lastSpecies(std::min(a.upper(), kRows - 1));
   const double total = C(no2);
   for (int j = 0; j <= n; ++j) {
-    showResult(EditField1[static_cast<size_t>(j)], Str(a(j)));
-    showResult(EditField2[static_cast<size_t>(j)], Str(total * a(j)));
+    showResult(EditField1[static_cast<size_t>(j)], windows::resultText(a(j)));
+    showResult(EditField2[static_cast<size_t>(j)], windows::resultText(total * a(j)));
   }
-  showResult(EditField5, Str(D0));
-  showResult(EditField6, Str(nH(no2)));
+  showResult(EditField5, windows::resultText(D0));
+  showResult(EditField6, windows::resultText(nH(no2)));
   // The pH on the activity scale; alpha may just have switched the
   // corrections off, and the field is then hidden with its old text.
   if (iDavies(no2) == 1) {
@@ -302,24 +309,24 @@ void WindowAlpha::processMetal() {
   const QString chosen = EditField3->text();
   // The chosen value is a pL here, whatever the metal-ligand window's field
   // holds.
-  L(no2) = 1;
-  if (!chosen.isEmpty()) L(no2) = windows::toSingle(std::pow(10.0, -Val(chosen)));
+  if (chosen.isEmpty()) L(no2) = 1;
+  else if (const std::optional<double> l = windows::fromP(chosen)) L(no2) = windows::toSingle(*l);
   platform::showLater(delta(L(no2), no2));
 
   const int n = lastSpecies(std::min(d.upper(), kRows - 2));
   const double total = CM(no2);
   for (int i = 0; i <= n; ++i) {
-    showResult(EditField1[static_cast<size_t>(i)], Str(d(i)));
-    showResult(EditField2[static_cast<size_t>(i)], Str(total * d(i)));
+    showResult(EditField1[static_cast<size_t>(i)], windows::resultText(d(i)));
+    showResult(EditField2[static_cast<size_t>(i)], windows::resultText(total * d(i)));
   }
   // The metal bound by the buffer or second ligand.
   if (F0prime(no2) > 1) {
     const double other = (F0prime(no2) - 1) / F0;
-    showResult(EditField1[static_cast<size_t>(n + 1)], Str(other));
-    showResult(EditField2[static_cast<size_t>(n + 1)], Str(total * other));
+    showResult(EditField1[static_cast<size_t>(n + 1)], windows::resultText(other));
+    showResult(EditField2[static_cast<size_t>(n + 1)], windows::resultText(total * other));
   }
-  showResult(EditField5, Str(F0));
-  showResult(EditField6, Str(nL(no2)));
+  showResult(EditField5, windows::resultText(F0));
+  showResult(EditField6, windows::resultText(nL(no2)));
   // Ligand not bound to the metal: the free ligand over its fully
   // deprotonated fraction. With no such fraction (aN = 0) there is no
   // finite value, and the fields stay empty.
@@ -327,7 +334,7 @@ void WindowAlpha::processMetal() {
   const float bound = CM(no2) * nL(no2);
   showResult(EditField7, windows::resultText(unbound + bound));
   showResult(EditField8, windows::resultText(unbound));
-  showResult(EditField9, Str(L(no2)));
+  showResult(EditField9, windows::resultText(L(no2)));
   StaticText11->setVisible(aN(no2) == 1.0f);
 }
 
@@ -336,7 +343,7 @@ void WindowAlpha::retrieve(int series) {
   if (track) platform::trace(QStringLiteral("Tracking on: WindowAlpha.retrieve, ") + Str(series));
   const windows::FormFill fill;
   EditField3->setText(cursor_pos);
-  Editfield10->setText(Str(ionicstrength(series)));
+  Editfield10->setText(windows::ionicStrengthText(series));
   if (acidType(itype)) EditField4->setText(Str(C(series)));
   else if (metalType(itype)) EditField4->setText(Str(CM(series)));
 }
@@ -351,8 +358,10 @@ void WindowAlpha::EditField3_TextChanged() {
   const int t = itype;
   if (acidType(t) || metalType(t)) {
     // The plot marks the chosen value only while it stands for a positive
-    // concentration ([H+] or [L] as this table computes it).
-    double chosen = text.isEmpty() ? 1.0 : std::pow(10.0, -Val(text));
+    // concentration ([H+] or [L] as this table computes it); one the table
+    // refuses marks nothing.
+    double chosen = 1.0;
+    if (!text.isEmpty()) chosen = windows::fromP(text).value_or(0.0);
     if (metalType(t)) chosen = windows::toSingle(chosen);
     icursor = chosen > 0 ? 1 : 0;
   }
@@ -361,9 +370,9 @@ void WindowAlpha::EditField3_TextChanged() {
   // the pL, as a concentration when its pL box is clear (a pL beyond the
   // double range has no concentration to show).
   if (metalType(t)) {
-    const double concentration = std::pow(10.0, -Val(text));
     if (pLog(no2) == 1) announce(SharedField::Chosen, text, {Kind::Kf});
-    else if (std::isfinite(concentration)) announce(SharedField::Chosen, Str(concentration), {Kind::Kf});
+    else if (const std::optional<double> concentration = windows::fromP(text))
+      announce(SharedField::Chosen, Str(*concentration), {Kind::Kf});
   }
   process();
 }
@@ -373,10 +382,10 @@ void WindowAlpha::EditField4_TextChanged() {
   if (!doprocess) return;
   const QString text = EditField4->text();
   if (acidType(itype)) {
-    C(no2) = windows::toSingle(Val(text));
+    windows::storeTyped(C(no2), text);
     announce(SharedField::Total, text, {Kind::Ka});
   } else if (metalType(itype)) {
-    CM(no2) = windows::toSingle(Val(text));
+    windows::storeTyped(CM(no2), text);
     announce(SharedField::Total, text, {Kind::Kf});
   }
   process();
@@ -386,7 +395,7 @@ void WindowAlpha::Editfield10_TextChanged() {
   using namespace Module1;
   if (!doprocess) return;
   const QString text = Editfield10->text();
-  if (const std::optional<float> I = windows::ionicStrength(text)) ionicstrength(no2) = *I;
+  windows::storeIonicStrength(no2, text);
   // The metal-ligand window's ionic-strength field first, then the
   // acid-base window's.
   announce(SharedField::IonicStrength, text, {Kind::Kf, Kind::Ka});

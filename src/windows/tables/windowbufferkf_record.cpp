@@ -61,7 +61,7 @@ void WindowBufferKf::store(int s) {
   F0prime(0) = 1;
   chargeM(0) = windows::truncatedInt(Val(EditField10->text()));
   chargeL(0) = windows::truncatedInt(Val(EditField11->text()));
-  if (const std::optional<float> I = windows::ionicStrength(EditField12->text())) ionicstrength(s) = *I;
+  windows::storeIonicStrength(s, EditField12->text());
 
   iDavies(0) = iDavies(s);
   if (iDavies(0) == 1) {
@@ -113,7 +113,7 @@ void WindowBufferKf::retrieve(int s) {
       // ionic strength it already has: they are shared with the other input
       // windows, and an empty text would set them to 0 for the whole series.
       if (text.isEmpty() && k == 10) text = Str(chargeM(s));
-      if (text.isEmpty() && k == 12) text = Str(ionicstrength(s));
+      if (text.isEmpty() && k == 12) text = windows::ionicStrengthText(s);
       fields[static_cast<size_t>(k - 1)]->setText(text);
     }
   }

@@ -104,6 +104,9 @@ TEST_F(WindowKaSeries, LogKBoxConvertsOnlyTheKwText) {
   } cases[] = {
       {"-14", false, "1e-14"}, {"1e-14", true, "-14"}, {"", false, ""},
       {"", true, ""},          {"abc", false, "1"},    {"abc", true, "0"},
+      // A value with no finite counterpart in the other mode keeps its text
+      // (warned out of range), never INF or NaN; one that has one converts.
+      {"1e155", false, "1e155"}, {"39", false, "1e+39"}, {"-5", true, "-5"},
   };
   WindowKa* w = open(2);
   for (const Case& c : cases) {
@@ -112,6 +115,8 @@ TEST_F(WindowKaSeries, LogKBoxConvertsOnlyTheKwText) {
     w->EditFieldKw->setText(c.kw);
     w->CheckboxLogK->setChecked(c.tick);
     EXPECT_EQ(w->EditFieldKw->text(), c.expected) << c.kw.toStdString() << " tick " << c.tick;
+    const bool outOfRange = c.kw == "1e155" || c.kw == "39";
+    EXPECT_EQ(visible(w, w->LabelRange[6]), outOfRange) << c.kw.toStdString() << " tick " << c.tick;
     EXPECT_EQ(constants(w), (std::vector<QString>{"-4.76", "1e-5", "", "", "", ""}));
     EXPECT_EQ(Kalog(1), c.tick ? 1 : 0);
     EXPECT_EQ(w->StaticText8->text(), c.tick ? "Log K values (leave blank if no value)"

@@ -4,16 +4,27 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 
 #include "keep/textfile.h"
 #include "platform/dialogs.h"
+#include "platform/graphics.h"
 #include "platform/numericfield.h"
+#include "platform/numtext.h"
+#include "shell/commands.h"
+#include "shell/dialog.h"
 #include "shell/window1.h"
 #include "state/module1.h"
 #include "support/windows.h"
@@ -39,8 +50,10 @@ namespace {
 class OutOfRange : public testing_support::WindowTest {
  protected:
   // The first array cell or value that is not finite, by name; empty when
-  // every number of the state the windows store into is finite.
-  static std::string nonFiniteState() {
+  // every number of the state the windows store into is finite. The base-
+  // saturation results (CaX 1..3) hold NaN where the calculator shows
+  // "undefined"; `withResults` false leaves them out.
+  static std::string nonFiniteState(bool withResults = true) {
     std::string out;
     auto check = [&out](const char* name, const auto& a) {
       for (size_t i = 0; i < a.size(); ++i)
@@ -52,7 +65,9 @@ class OutOfRange : public testing_support::WindowTest {
     check("C", C), check("B", B), check("mL", mL), check("H", H), check("Kw", Kw), check("Ka", Ka);
     check("Kf", Kf), check("CM", CM), check("CL", CL), check("aN", aN), check("F0prime", F0prime), check("L", L);
     check("Ks", Ks), check("pH", pH), check("ref", ref), check("ER", ER), check("EE", EE), check("EH", EH);
-    check("ionicstrength", ionicstrength), check("ndicator", ndicator), check("CaX", CaX), check("KBS", KBS);
+    check("ionicstrength", ionicstrength), check("ndicator", ndicator), check("KBS", KBS);
+    if (withResults) check("CaX", CaX);
+    else if (!std::isfinite(CaX(0))) out += "CaX[0] ";
     check("constantspeciesvalue", constantspeciesvalue), check("f", f);
     for (float v : {maxx, minx, maxy, miny})
       if (!std::isfinite(v)) out += "axis ";
@@ -73,14 +88,16 @@ class OutOfRange : public testing_support::WindowTest {
   QTemporaryDir dir;
 };
 
-TEST_F(OutOfRange, EveryNumericFieldMarksANumberItsPrecisionCannotHoldAndStoresNoInfinity) {
-  struct Case {
-    const char* what;
-    int type;
-    std::function<windows::InputWindow*()> open;
-    int keepKind;         // 0: the plot type's own record
-    QStringList doubles;  // fields held in double precision: 1e39 fits them
-  } cases[] = {
+struct Case {
+  const char* what;
+  int type;
+  std::function<windows::InputWindow*()> open;
+  int keepKind;         // 0: the plot type's own record
+  QStringList doubles;  // fields held in double precision: 1e39 fits them
+};
+
+std::vector<Case> windowCases() {
+  return {
       {"acid-base", 2, [] { return WindowKa::instance(); }, 0, {"EditFieldKw"}},
       {"metal-ligand", 15, [] { return WindowKf::instance(); }, 0, {"EditField2", "EditField10"}},
       {"buffer", 13, [] { return WindowBufferKf::instance(); }, 0,
@@ -97,7 +114,10 @@ TEST_F(OutOfRange, EveryNumericFieldMarksANumberItsPrecisionCannotHoldAndStoresN
       {"activity coefficients", 13, [] { return WindowDavies::instance(); }, 29, {}},
       {"base saturation", 13, [] { return WindowBaseSaturation::instance(); }, 30, {}},
   };
-  for (const Case& c : cases) {
+}
+
+TEST_F(OutOfRange, EveryNumericFieldMarksANumberItsPrecisionCannotHoldAndStoresNoInfinity) {
+  for (const Case& c : windowCases()) {
     chooseType(c.type);
     windows::InputWindow* w = c.open();
     ASSERT_NE(w, nullptr) << c.what;
@@ -138,6 +158,251 @@ TEST_F(OutOfRange, EveryNumericFieldMarksANumberItsPrecisionCannotHoldAndStoresN
       ++checked;
     }
     EXPECT_GT(checked, 0) << c.what;
+    takeMessages();
+    testing_support::closeAllDialogs();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Whether a text reads as a number that is not finite, as the default
+// conversions write one ("INF", "-INF", "NaN") or the C library does.
+bool readsNonFinite(const QString& text) {
+  static const QRegularExpression pattern(QStringLiteral("(^|[^A-Za-z])(INF|inf|Inf|NaN|nan)([^A-Za-z]|$)"));
+  return pattern.match(text).hasMatch();
+}
+
+// Reaches a window's own paint, which only the window's paint event calls.
+struct PaintOf : shell::Dialog {
+  using shell::Dialog::paintWindow;
+};
+
+// A number a field refuses (or one no field can show) reaches nothing that
+// a person sees and nothing that is kept: applied, carried into a new series
+// by Overlay, paged through, started again by Run and read in the other
+// entry mode of the "Log K" boxes, it leaves the shared state finite, and no
+// field, label, button, window paint or plot reads INF or NaN. The field
+// keeps the refused text, marked.
+struct HostileCase {
+  const char* what;
+  int type;
+  std::function<windows::InputWindow*()> open;
+};
+
+std::vector<HostileCase> hostileCases() {
+  return {
+      {"acid-base 1", 1, [] { return WindowKa::instance(); }},
+      {"acid-base 5", 5, [] { return WindowKa::instance(); }},
+      {"acid-base 9", 9, [] { return WindowKa::instance(); }},
+      {"acid-base 14", 14, [] { return WindowKa::instance(); }},
+      {"metal-ligand 11", 11, [] { return WindowKf::instance(); }},
+      {"metal-ligand 17", 17, [] { return WindowKf::instance(); }},
+      {"buffer 13", 13, [] { return WindowBufferKf::instance(); }},
+      {"species table 7", 7, [] { return WindowAlpha::instance(); }},
+      {"species table 17", 17, [] { return WindowAlpha::instance(); }},
+      {"master ion 21", 21, [] { return WindowK::instance(); }},
+      {"master ion 25", 25, [] { return WindowK::instance(); }},
+      {"species concentrations 27", 27, [] { return WindowFraction::instance(); }},
+      {"redox fractions 37", 37, [] { return WindowFraction::instance(); }},
+      {"precipitation 23", 23, [] { return WindowKs::instance(); }},
+      {"redox 31", 31, [] { return WindowE::instance(); }},
+      {"Frost 35", 35, [] { return WindowE::instance(); }},
+      {"redox titration 33", 33, [] { return WindowR::instance(); }},
+      {"redox titration 34", 34, [] { return WindowR::instance(); }},
+      {"Pourbaix 39", 39, [] { return WindowP::instance(); }},
+      {"cyclic voltammetry 36", 36, [] { return WindowCyclic::instance(); }},
+      {"indicator 9", 9, [] { return WindowIndicator::instance(); }},
+      {"activity coefficients", 13, [] { return WindowDavies::instance(); }},
+      {"base saturation", 13, [] { return WindowBaseSaturation::instance(); }},
+  };
+}
+
+class RefusedNumber : public OutOfRange, public testing::WithParamInterface<size_t> {
+ protected:
+  // What is wrong now, as text; empty when nothing is.
+  std::string problems() {
+    std::string out = nonFiniteState(false);
+    if (!out.empty()) out = "state: " + out + "\n";
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (!top->isVisible()) continue;
+      auto* dialog = qobject_cast<shell::Dialog*>(top);
+      const std::string where = top->objectName().isEmpty() ? top->windowTitle().toStdString()
+                                                            : top->objectName().toStdString();
+      for (QWidget* c : top->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(top)) continue;
+        QString text;
+        if (auto* e = qobject_cast<QLineEdit*>(c)) text = e->text();
+        else if (auto* l = qobject_cast<QLabel*>(c)) text = l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(c)) text = b->text();
+        if (readsNonFinite(text))
+          out += where + "." + c->objectName().toStdString() + " [" + text.toStdString() + "]\n";
+      }
+      if (dialog != nullptr) {
+        platform::Graphics g(std::max(1, top->width()), std::max(1, top->height()));
+        g.startRecording();
+        (dialog->*(&PaintOf::paintWindow))(g);
+        out += drawingProblems(g.ops(), where + " paint");
+      }
+    }
+    out += drawingProblems(paintMain(), "plot");
+    return out;
+  }
+
+  static std::string drawingProblems(const std::vector<platform::DrawOp>& ops, const std::string& where) {
+    std::string out;
+    for (const auto& op : ops) {
+      if (op.kind == platform::DrawKind::NonFinite) out += where + ": a non-finite coordinate\n";
+      else if (readsNonFinite(op.text)) out += where + ": text [" + op.text.toStdString() + "]\n";
+      if (!out.empty()) break;
+    }
+    return out;
+  }
+};
+
+TEST_P(RefusedNumber, ReachesNoSeriesFieldOrCanvas) {
+  const HostileCase c = hostileCases()[GetParam()];
+  // With activity corrections on, where the window has them: the ionic
+  // strength's fields show.
+  // The form as it opens, or filled by the window's first example.
+  auto open = [&c](bool example) {
+    chooseType(c.type);
+    doprocess = true;
+    windows::InputWindow* opened = c.open();
+    if (example)
+      for (const char* name : {"BevelButtonExample1", "BevelButtonExample"})
+        if (auto* button = opened->findChild<QPushButton*>(QString::fromLatin1(name));
+            button != nullptr && button->isVisibleTo(opened)) {
+          button->click();
+          break;
+        }
+    if (auto* box = opened->findChild<QCheckBox*>(QStringLiteral("Checkboxf"))) box->setChecked(true);
+    return opened;
+  };
+  windows::InputWindow* w = open(false);
+  ASSERT_NE(w, nullptr) << c.what;
+  const qsizetype fieldCount = w->findChildren<QLineEdit*>().size();
+  int checked = 0;
+  for (qsizetype k = 0; k < fieldCount; ++k) {
+    for (const bool example : {false, true})
+    for (const char* hostile : {"1e39", "-1e39", "-2.4149117e310"}) {
+      w = open(example);
+      QLineEdit* field = w->findChildren<QLineEdit*>().value(k);
+      if (field == nullptr || !field->isVisibleTo(w) || !field->isEnabled() || field->isReadOnly()) continue;
+      const QString before = field->text();
+      field->setText(QStringLiteral("-4,76"));
+      const bool numeric = platform::showsNotANumber(field);
+      field->setText(before);
+      if (!numeric) continue;
+      const std::string name = std::string(c.what) + (example ? ", example: " : ": ") +
+                               field->objectName().toStdString() + " " +
+                               std::to_string(field->property("index").toInt()) + " = " + hostile;
+      const QString typed = QString::fromLatin1(hostile);
+      field->setText(typed);
+      ++checked;
+      auto expectNothingWrong = [&](const char* step) {
+        takeMessages();
+        EXPECT_EQ(problems(), "") << name << ", after " << step;
+      };
+      if (QPushButton* apply = w->findChild<QPushButton*>(QStringLiteral("PushButton4")); apply && apply->isVisibleTo(w))
+        apply->click();
+      else
+        w->process();
+      expectNothingWrong("Apply");
+      shell::commands::overlay();
+      pump();
+      expectNothingWrong("Overlay");
+      for (const char* arrow : {"<", ">", "<"}) {
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+          if (b->text() == QLatin1String(arrow) && b->isVisibleTo(w) && b->isEnabled()) {
+            b->click();
+            pump();
+            expectNothingWrong(arrow);
+            break;
+          }
+      }
+      for (QCheckBox* box : w->findChildren<QCheckBox*>()) {
+        if (!box->text().startsWith(QLatin1String("Log")) || !box->isVisibleTo(w) || !box->isEnabled()) continue;
+        box->click();
+        expectNothingWrong("Log box");
+        box->click();
+        expectNothingWrong("Log box back");
+      }
+      shell::commands::run();
+      pump();
+      expectNothingWrong("Run");
+      takeMessages();
+      testing_support::closeAllDialogs();
+      reset();
+    }
+  }
+  EXPECT_GT(checked, 0) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, RefusedNumber, testing::Range<size_t>(0, hostileCases().size()),
+                         [](const testing::TestParamInfo<size_t>& param) {
+                           std::string name = hostileCases()[param.param].what;
+                           for (char& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
+
+}  // namespace
+
+namespace {
+
+class RefusedIonicStrength : public OutOfRange {};
+
+// An ionic strength beyond the single range (here below it) is refused by
+// every series it reaches: Overlay, the paging arrows, Run and, in the types
+// that compare their series at one ionic strength, the copy to every series
+// carry the value the series had, and the field shows the typed text again,
+// marked, wherever it comes back.
+TEST_F(RefusedIonicStrength, StaysATypedTextMarkedOnEverySeries) {
+  const struct {
+    int type;
+    std::function<windows::InputWindow*()> open;
+    const char* field;
+  } cases[] = {
+      {1, [] { return WindowKa::instance(); }, "EditField13"},
+      {5, [] { return WindowKa::instance(); }, "EditField13"},
+      {11, [] { return WindowKf::instance(); }, "EditField16"},
+      {15, [] { return WindowKf::instance(); }, "EditField16"},
+      {21, [] { return WindowK::instance(); }, "Editfield9"},
+      {26, [] { return WindowK::instance(); }, "Editfield9"},
+  };
+  const QString typed = QStringLiteral("-1e39");
+  for (const auto& c : cases) {
+    reset();
+    chooseType(c.type);
+    doprocess = true;
+    windows::InputWindow* w = c.open();
+    w->findChild<QCheckBox*>(QStringLiteral("Checkboxf"))->setChecked(true);
+    auto* field = w->findChild<QLineEdit*>(QString::fromLatin1(c.field));
+    auto* apply = w->findChild<QPushButton*>(QStringLiteral("PushButton4"));
+    ASSERT_TRUE(field != nullptr && apply != nullptr) << c.type;
+    auto expectTyped = [&](const char* step) {
+      EXPECT_EQ(field->text(), typed) << "type " << c.type << ", " << step;
+      EXPECT_TRUE(platform::showsOutOfRange(field)) << "type " << c.type << ", " << step;
+      for (int s = 1; s <= no; ++s) EXPECT_EQ(ionicstrength(s), 0.0f) << "type " << c.type << ", " << step;
+    };
+    field->setText(typed);
+    apply->click();
+    expectTyped("Apply");
+    shell::commands::overlay();
+    pump();
+    apply->click();
+    expectTyped("Overlay");
+    for (const char* arrow : {"<", ">"})
+      for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String(arrow) && b->isVisibleTo(w)) {
+          b->click();
+          expectTyped(arrow);
+        }
+    shell::commands::run();
+    pump();
+    expectTyped("Run");
     takeMessages();
     testing_support::closeAllDialogs();
   }

@@ -171,12 +171,14 @@ TEST_F(IndicatorWindow, BandFollowsTheFieldOnTheTwelveTitrationTypes) {
     WindowIndicator* w = openFor(type);
     const bool volts = type > 30;
     const double half = volts ? 0.05916 : 1.0;
-    // A centre single precision cannot hold is marked and keeps the last
-    // band drawn.
+    // A centre single precision cannot hold, or one it holds but so far out
+    // that the band's edges round to the centre, is marked and keeps the
+    // last band drawn.
     using Step = std::pair<const char*, double>;
-    const std::vector<Step> steps =
-        volts ? std::vector<Step>{{"0.4", 0.4}, {"0.9", 0.9}, {"1e39", 0.9}}
-              : std::vector<Step>{{"4", 4.0}, {"6.5", 6.5}, {"1e39", 6.5}};
+    const double kept = volts ? 0.9 : 6.5;
+    std::vector<Step> steps = volts ? std::vector<Step>{{"0.4", 0.4}, {"0.9", 0.9}}
+                                    : std::vector<Step>{{"4", 4.0}, {"6.5", 6.5}};
+    for (const char* far : {"1e39", "1e37", "1e38", "3e38", "-1e38"}) steps.emplace_back(far, kept);
     for (const auto& [typed, centre] : steps) {
       typeInto(w->EditField1, typed);
       EXPECT_EQ(platform::showsOutOfRange(w->EditField1), centre != platform::Val(typed)) << typed;
@@ -193,6 +195,7 @@ TEST_F(IndicatorWindow, BandFollowsTheFieldOnTheTwelveTitrationTypes) {
         indicator(g);
         ops = g.ops();
       }
+      EXPECT_EQ(count(ops, platform::DrawKind::NonFinite), 0) << "type " << type << " at " << typed;
       auto height = [](double v) { return yh(static_cast<float>(1.0 - (v - miny) / (maxy - miny))); };
       int bands = 0;
       for (const auto& op : ops) {

@@ -48,6 +48,10 @@ TEST(PourbaixHalfReaction, ComposesBalancedReductions) {
       // draws it plainly anyway); a signed text keeps it.
       {"X", "Y", "2.0", "-1.5", "3", "X \\+ 2.0 H2O \\+ \\3 e- = Y \\+ 1.5 H+"},
       {"X", "Y", "+2", "-2.0", "1", "X \\+ \\+2 H2O \\+ e- = Y \\+ \\2 H+"},
+      // A count beyond the double range (refused and marked in its field) is
+      // written as typed, never as the infinity it reads as.
+      {"Fe(s)", "Fe+3", "0", "0", "-2.4149117e310", "Fe+3 \\+ 2.4149117e310 e- = Fe(s)"},
+      {"X", "Y", "2e310", "0", "1", "X \\+ \\2e310 H2O \\+ e- = Y"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(composeHalfReaction(c.element, c.species, "H2O", "H+", c.a, c.b, c.c), QString::fromLatin1(c.expected))

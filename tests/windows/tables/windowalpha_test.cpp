@@ -8,9 +8,11 @@
 #include <QTest>
 #include <set>
 
+#include "platform/numericfield.h"
 #include "platform/system.h"
 #include "tables_fixture.h"
 #include "windows/common/formcontrols.h"
+#include "windows/redox/windowe.h"
 
 using namespace Module1;
 using testing_support::TablesTest;
@@ -386,6 +388,54 @@ TEST_F(WindowAlphaTable, AcidBaseKeepShowsTheTableFirst) {
   ka->BevelButtonKeep->click();
   EXPECT_TRUE(windowAlphaisopen) << "opened before the save dialog";
   EXPECT_EQ(script->saveRequests().size(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+bool readsNonFinite(const QString& text) {
+  return text.contains(QLatin1String("INF")) || text.contains(QLatin1String("NaN"));
+}
+
+// A chosen pH or total the table cannot use (beyond the single range, or a
+// pH whose [H+] no single holds) is marked in its field and leaves the series
+// as it was: no field of the table reads INF, nor do the fields that show
+// the same series later, the redox window's total and the acid-base
+// window's pH after Run.
+TEST_F(WindowAlphaTable, ARefusedChosenPhOrTotalReachesNoField) {
+  const struct {
+    const char* field;
+    const char* typed;
+  } cases[] = {{"EditField3", "8e127"}, {"EditField3", "-8e127"}, {"EditField3", "-50"},
+               {"EditField4", "1e39"},  {"EditField4", "-1e39"}};
+  for (const auto& c : cases) {
+    reset();
+    doprocess = true;
+    chooseType(7);
+    WindowKa* ka = acidWindow({"-4.76"}, "0.1", "4.76");
+    ka->PushButton6->click();
+    WindowAlpha* t = WindowAlpha::ifOpen();
+    ASSERT_NE(t, nullptr);
+    const double h = H(1);
+    const float total = C(1);
+    auto* field = t->findChild<QLineEdit*>(QString::fromLatin1(c.field));
+    field->setText(QString::fromLatin1(c.typed));
+    EXPECT_TRUE(platform::showsOutOfRange(field)) << c.typed;
+    EXPECT_EQ(H(1), h) << c.typed;
+    EXPECT_EQ(C(1), total) << c.typed;
+    for (const QLineEdit* shown : t->findChildren<QLineEdit*>())
+      EXPECT_FALSE(readsNonFinite(shown->text())) << c.typed << ": " << shown->objectName().toStdString();
+    shell::commands::run();
+    pump();
+    EXPECT_FALSE(readsNonFinite(ka->EditField11->text())) << c.typed << ": " << ka->EditField11->text().toStdString();
+    testing_support::closeAllDialogs();
+    chooseType(37);
+    WindowE* e = WindowE::instance();
+    EXPECT_FALSE(readsNonFinite(e->EditField7->text())) << c.typed;
+    takeMessages();
+    testing_support::closeAllDialogs();
+  }
 }
 
 }  // namespace
