@@ -298,7 +298,7 @@ void stackSeries() {
         C(k) = conc;
         B(k) = conc;
       },
-      Ka, Kw, nK, chargeH, counter, ab, mL, iDavies, ionicstrength, Kalog);
+      Ka, Kw, nK, chargeH, counter, ab, mL, iDavies, ionicstrength, ionictext, Kalog);
 }
 
 // Titration curves of types 3, 4, 9 and the right half of 10. Returns the

@@ -121,7 +121,7 @@ void stackSeries() {
         CL(k) = conc;
         CM(k) = conc;
       },
-      nK, aN, F0prime, chargeM, chargeL, mL, ionicstrength, iDavies, Kf);
+      nK, aN, F0prime, chargeM, chargeL, mL, ionicstrength, ionictext, iDavies, Kf);
 }
 
 bool drawsCurve(int series) { return CL(series) > 0 && CM(series) > 0; }

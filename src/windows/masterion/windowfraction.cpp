@@ -179,7 +179,7 @@ void WindowFraction::retrieve(int series) {
   const windows::FormFill fill;
   EditField3->setText(cursor_pos);
   if (masterType(itype)) EditField1->setText(windows::ionicStrengthText(series));
-  else if (redoxType(itype)) EditField1->setText(Str(pH(series)));
+  else if (redoxType(itype)) EditField1->setText(windows::fieldText(EEtext(0, 1, series), pH(series)));
 }
 
 // The ionic strength or pH that the series cannot take, and the chosen value
@@ -206,6 +206,8 @@ void WindowFraction::EditField1_TextChanged() {
     announce(windows::SharedField::IonicStrength, text, {shell::DialogKind::K});
   } else if (redoxType(itype)) {
     windows::storeTyped(pH(no2), text);
+    // The series' record of the pH as typed, as the redox window keeps it.
+    EEtext(0, 1, no2) = text;
     announce(windows::SharedField::Ph, text, {shell::DialogKind::E});
   }
   process();

@@ -57,9 +57,9 @@ void WindowKf::store(int s) {
   // hold, leaves the series' [L] as it was.
   const QString chosen = EditField13->text();
   if (!chosen.isEmpty()) {
-    const float typed = pLog(no2) == 1 ? windows::toSingle(std::pow(10.0, -Val(chosen)))
-                                        : windows::typedSingle(chosen).value_or(L(s));
-    if (std::isfinite(typed)) L(s) = typed;
+    const std::optional<double> typed =
+        pLog(no2) == 1 ? windows::fromP(chosen) : std::optional<double>(windows::typedSingle(chosen));
+    if (typed) L(s) = windows::toSingle(*typed);
   }
   chargeM(s) = windows::truncatedInt(Val(EditField14->text()));
   chargeL(s) = windows::truncatedInt(Val(EditField15->text()));

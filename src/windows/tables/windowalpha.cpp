@@ -344,8 +344,9 @@ void WindowAlpha::retrieve(int series) {
   const windows::FormFill fill;
   EditField3->setText(cursor_pos);
   Editfield10->setText(windows::ionicStrengthText(series));
-  if (acidType(itype)) EditField4->setText(Str(C(series)));
-  else if (metalType(itype)) EditField4->setText(Str(CM(series)));
+  // A total the series refused comes back as typed, marked.
+  if (acidType(itype)) EditField4->setText(windows::fieldText(Katext(1, series), C(series)));
+  else if (metalType(itype)) EditField4->setText(windows::fieldText(Kftext(1, series), CM(series)));
 }
 
 // ---------------------------------------------------------------- handlers
@@ -381,10 +382,14 @@ void WindowAlpha::EditField4_TextChanged() {
   using namespace Module1;
   if (!doprocess) return;
   const QString text = EditField4->text();
+  // The total is the series' own, as typed and as a number: one the series
+  // refuses comes back as typed.
   if (acidType(itype)) {
+    Katext(1, no2) = text;
     windows::storeTyped(C(no2), text);
     announce(SharedField::Total, text, {Kind::Ka});
   } else if (metalType(itype)) {
+    Kftext(1, no2) = text;
     windows::storeTyped(CM(no2), text);
     announce(SharedField::Total, text, {Kind::Kf});
   }

@@ -25,6 +25,7 @@
 #include "platform/numtext.h"
 #include "shell/commands.h"
 #include "shell/dialog.h"
+#include "shell/typetable.h"
 #include "shell/window1.h"
 #include "state/module1.h"
 #include "support/windows.h"
@@ -352,48 +353,69 @@ INSTANTIATE_TEST_SUITE_P(Windows, RefusedNumber, testing::Range<size_t>(0, hosti
 
 namespace {
 
-class RefusedIonicStrength : public OutOfRange {};
+class RefusedText : public OutOfRange {};
 
-// An ionic strength beyond the single range (here below it) is refused by
-// every series it reaches: Overlay, the paging arrows, Run and, in the types
-// that compare their series at one ionic strength, the copy to every series
-// carry the value the series had, and the field shows the typed text again,
-// marked, wherever it comes back.
-TEST_F(RefusedIonicStrength, StaysATypedTextMarkedOnEverySeries) {
+// A number beyond the single range (here below it) is refused by every
+// series it reaches: Overlay, the paging arrows, Run and, in the types that
+// compare their series at one ionic strength, the copy to every series carry
+// the value the series had, and the field shows the typed text again,
+// marked, wherever it comes back. The ionic strength of every window that
+// has one, the species table's total and the redox pH of the species
+// concentrations.
+TEST_F(RefusedText, StaysATypedTextMarkedOnEverySeries) {
   const struct {
     int type;
     std::function<windows::InputWindow*()> open;
     const char* field;
+    std::function<float(int)> stored;
   } cases[] = {
-      {1, [] { return WindowKa::instance(); }, "EditField13"},
-      {5, [] { return WindowKa::instance(); }, "EditField13"},
-      {11, [] { return WindowKf::instance(); }, "EditField16"},
-      {15, [] { return WindowKf::instance(); }, "EditField16"},
-      {21, [] { return WindowK::instance(); }, "Editfield9"},
-      {26, [] { return WindowK::instance(); }, "Editfield9"},
+      {1, [] { return WindowKa::instance(); }, "EditField13", [](int s) { return ionicstrength(s); }},
+      {5, [] { return WindowKa::instance(); }, "EditField13", [](int s) { return ionicstrength(s); }},
+      {11, [] { return WindowKf::instance(); }, "EditField16", [](int s) { return ionicstrength(s); }},
+      {15, [] { return WindowKf::instance(); }, "EditField16", [](int s) { return ionicstrength(s); }},
+      {21, [] { return WindowK::instance(); }, "Editfield9", [](int s) { return ionicstrength(s); }},
+      {26, [] { return WindowK::instance(); }, "Editfield9", [](int s) { return ionicstrength(s); }},
+      {27, [] { return WindowFraction::instance(); }, "EditField1", [](int s) { return ionicstrength(s); }},
+      {37, [] { return WindowFraction::instance(); }, "EditField1", [](int s) { return pH(s); }},
+      {7,
+       [] {
+         WindowKa::instance()->PushButton6->click();  // "Show Table"
+         return WindowAlpha::ifOpen();
+       },
+       "EditField4", [](int s) { return C(s); }},
   };
   const QString typed = QStringLiteral("-1e39");
   for (const auto& c : cases) {
     reset();
     chooseType(c.type);
     doprocess = true;
+    iDavies(1) = 1;  // the species concentrations show the ionic strength only then
     windows::InputWindow* w = c.open();
-    w->findChild<QCheckBox*>(QStringLiteral("Checkboxf"))->setChecked(true);
+    if (auto* box = w->findChild<QCheckBox*>(QStringLiteral("Checkboxf"))) box->setChecked(true);
     auto* field = w->findChild<QLineEdit*>(QString::fromLatin1(c.field));
-    auto* apply = w->findChild<QPushButton*>(QStringLiteral("PushButton4"));
-    ASSERT_TRUE(field != nullptr && apply != nullptr) << c.type;
+    ASSERT_NE(field, nullptr) << c.type;
+    ASSERT_TRUE(field->isVisibleTo(w)) << c.type;
+    const float before = c.stored(1);
+    auto apply = [&w] {
+      if (auto* button = w->findChild<QPushButton*>(QStringLiteral("PushButton4")); button && button->isVisibleTo(w))
+        button->click();
+      else
+        w->process();
+    };
     auto expectTyped = [&](const char* step) {
       EXPECT_EQ(field->text(), typed) << "type " << c.type << ", " << step;
       EXPECT_TRUE(platform::showsOutOfRange(field)) << "type " << c.type << ", " << step;
-      for (int s = 1; s <= no; ++s) EXPECT_EQ(ionicstrength(s), 0.0f) << "type " << c.type << ", " << step;
+      for (int s = 1; s <= no; ++s) EXPECT_EQ(c.stored(s), before) << "type " << c.type << ", " << step;
     };
     field->setText(typed);
-    apply->click();
+    apply();
     expectTyped("Apply");
-    shell::commands::overlay();
-    pump();
-    apply->click();
-    expectTyped("Overlay");
+    if (types::row(c.type).overlay) {
+      shell::commands::overlay();
+      pump();
+      apply();
+      expectTyped("Overlay");
+    }
     for (const char* arrow : {"<", ">"})
       for (QPushButton* b : w->findChildren<QPushButton*>())
         if (b->text() == QLatin1String(arrow) && b->isVisibleTo(w)) {
@@ -403,6 +425,11 @@ TEST_F(RefusedIonicStrength, StaysATypedTextMarkedOnEverySeries) {
     shell::commands::run();
     pump();
     expectTyped("Run");
+    // The window opened again shows the series as the shared state holds it.
+    testing_support::closeAllDialogs();
+    w = c.open();
+    field = w->findChild<QLineEdit*>(QString::fromLatin1(c.field));
+    expectTyped("opening again");
     takeMessages();
     testing_support::closeAllDialogs();
   }

@@ -122,7 +122,8 @@ TEST_F(WindowKfSeries, StoreReadsConstantsAndTheChosenLigandByTheirModes) {
     QString text;
     float L;
   } chosen[] = {{false, "0.001", 0.001f}, {true, "3", 0.001f}, {true, "", 0.001f},
-                {true, "-50", 0.001f},    {false, "1e40", 0.001f}, {false, "-2", -2}};
+                {true, "-50", 0.001f},    {false, "1e40", 0.001f}, {true, "1e39", 0.001f},
+                {false, "-2", -2}};
   for (const Chosen& c : chosen) {
     // The text first: the box processes when it changes.
     w->EditField13->setText(c.text);
