@@ -34,6 +34,7 @@
 #include "windows/options/windowbasesaturation.h"
 #include "windows/options/windowdavies.h"
 #include "windows/options/windowindicator.h"
+#include "windows/options/windowtitle.h"
 #include "windows/precipitation/windowks.h"
 #include "windows/redox/windowe.h"
 #include "windows/redoxtitration/windowr.h"
@@ -169,6 +170,8 @@ TEST_F(TextFit, EveryWindowShowsEachControlsTextWholeAndUncovered) {
       {"redox", {31, 32, 35, 37, 38}, [] { return WindowE::instance(); }},
       {"redox titration", {33, 34, 40}, [] { return WindowR::instance(); }},
       {"voltammetry", {36}, [] { return WindowCyclic::instance(); }},
+      // Its three heights: no ligand rows, "Complexation", both rows.
+      {"title and note", {2, 11, 13}, [] { return WindowTitle::instance(); }},
       {"indicator", {3, 4, 9, 10, 13, 14, 19, 23, 24, 33, 34, 40}, [] { return WindowIndicator::instance(); }},
       {"activity coefficients", {13}, [] { return WindowDavies::instance(); }},
       {"base saturation", {13}, [] { return WindowBaseSaturation::instance(); }},
