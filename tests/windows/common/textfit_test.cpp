@@ -30,6 +30,7 @@
 #include "windows/masterion/windowk.h"
 #include "windows/metalligand/windowkf.h"
 #include "windows/misc/windowdownload.h"
+#include "windows/misc/windowintro.h"
 #include "windows/misc/windowmessage.h"
 #include "windows/options/windowbasesaturation.h"
 #include "windows/options/windowdavies.h"
@@ -183,6 +184,10 @@ TEST_F(TextFit, EveryWindowShowsEachControlsTextWholeAndUncovered) {
          // No update address: the window says so at once, asking no server.
          Module1::websource.clear();
          return WindowDownload::instance();
+       }},
+      {"about", {2}, [] {
+         Module1::about();
+         return WindowIntro::instance();
        }},
   };
   for (const Case& c : cases)
