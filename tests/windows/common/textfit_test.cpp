@@ -162,7 +162,7 @@ TEST_F(TextFit, EveryWindowShowsEachControlsTextWholeAndUncovered) {
   };
   const Case cases[] = {
       {"acid-base", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, [] { return WindowKa::instance(); }},
-      {"metal-ligand", {11, 12, 13, 14, 15, 16, 19}, [] { return WindowKf::instance(); }},
+      {"metal-ligand", {11, 12, 13, 14, 15, 16, 17, 18, 19}, [] { return WindowKf::instance(); }},
       {"species table", {7, 8, 17, 18}, [] { return WindowAlpha::instance(); }},
       {"buffer", {11, 12, 13, 14, 15, 16, 17, 18, 19}, [] { return WindowBufferKf::instance(); }},
       {"master ion", {21, 22, 25, 26, 27, 28}, [] { return WindowK::instance(); }},
