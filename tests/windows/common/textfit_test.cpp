@@ -36,6 +36,7 @@
 #include "windows/options/windowdavies.h"
 #include "windows/options/windowindicator.h"
 #include "windows/options/windowtitle.h"
+#include "windows/pourbaix/windowp.h"
 #include "windows/precipitation/windowks.h"
 #include "windows/redox/windowe.h"
 #include "windows/redoxtitration/windowr.h"
@@ -170,6 +171,7 @@ TEST_F(TextFit, EveryWindowShowsEachControlsTextWholeAndUncovered) {
       {"precipitation", {23, 24}, [] { return WindowKs::instance(); }},
       {"redox", {31, 32, 35, 37, 38}, [] { return WindowE::instance(); }},
       {"redox titration", {33, 34, 40}, [] { return WindowR::instance(); }},
+      {"Pourbaix", {39}, [] { return WindowP::instance(); }},
       {"voltammetry", {36}, [] { return WindowCyclic::instance(); }},
       // Its three heights: no ligand rows, "Complexation", both rows.
       {"title and note", {2, 11, 13}, [] { return WindowTitle::instance(); }},
