@@ -26,6 +26,7 @@
 #include "support/windows.h"
 #include "windows/acidbase/windowka.h"
 #include "windows/cyclic/windowcyclic.h"
+#include "windows/cyclic/windowedata.h"
 #include "windows/masterion/windowfraction.h"
 #include "windows/masterion/windowk.h"
 #include "windows/metalligand/windowkf.h"
@@ -173,6 +174,7 @@ TEST_F(TextFit, EveryWindowShowsEachControlsTextWholeAndUncovered) {
       {"redox titration", {33, 34, 40}, [] { return WindowR::instance(); }},
       {"Pourbaix", {39}, [] { return WindowP::instance(); }},
       {"voltammetry", {36}, [] { return WindowCyclic::instance(); }},
+      {"voltammetry data", {36}, [] { return WindowEData::instance(); }},
       // Its three heights: no ligand rows, "Complexation", both rows.
       {"title and note", {2, 11, 13}, [] { return WindowTitle::instance(); }},
       {"indicator", {3, 4, 9, 10, 13, 14, 19, 23, 24, 33, 34, 40}, [] { return WindowIndicator::instance(); }},
