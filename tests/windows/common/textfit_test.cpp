@@ -33,6 +33,7 @@
 #include "windows/misc/windowdownload.h"
 #include "windows/misc/windowintro.h"
 #include "windows/misc/windowmessage.h"
+#include "windows/misc/windowpreferences.h"
 #include "windows/options/windowbasesaturation.h"
 #include "windows/options/windowdavies.h"
 #include "windows/options/windowindicator.h"
@@ -180,6 +181,7 @@ TEST_F(TextFit, EveryWindowShowsEachControlsTextWholeAndUncovered) {
       {"indicator", {3, 4, 9, 10, 13, 14, 19, 23, 24, 33, 34, 40}, [] { return WindowIndicator::instance(); }},
       {"activity coefficients", {13}, [] { return WindowDavies::instance(); }},
       {"base saturation", {13}, [] { return WindowBaseSaturation::instance(); }},
+      {"preferences", {2}, [] { return WindowPreferences::instance(); }},
       {"help", {2}, [] {
          WindowMessage::instance()->Show();
          return WindowMessage::instance();
