@@ -30,6 +30,7 @@
 #include "windows/masterion/windowfraction.h"
 #include "windows/masterion/windowk.h"
 #include "windows/metalligand/windowkf.h"
+#include "windows/misc/windowcolor.h"
 #include "windows/misc/windowdownload.h"
 #include "windows/misc/windowintro.h"
 #include "windows/misc/windowmessage.h"
@@ -182,6 +183,7 @@ TEST_F(TextFit, EveryWindowShowsEachControlsTextWholeAndUncovered) {
       {"activity coefficients", {13}, [] { return WindowDavies::instance(); }},
       {"base saturation", {13}, [] { return WindowBaseSaturation::instance(); }},
       {"preferences", {2}, [] { return WindowPreferences::instance(); }},
+      {"colours", {2}, [] { return WindowColor::instance(); }},
       {"help", {2}, [] {
          WindowMessage::instance()->Show();
          return WindowMessage::instance();
