@@ -103,8 +103,7 @@ void rangeScale(platform::Graphics& g, platform::TextShape& shape, const QString
     shape.x = x0 + g.fontAscent();
     g.drawObject(shape, 0, 0);
   }
-  if (plainTitle)
-    g.drawText(QStringLiteral(" ") + ytitle, x0, yh(0.45f) + 0.25 * g.textHeight());
+  if (plainTitle) plot::frame::marginTitle(g, ytitle, yh(0.45f) + 0.25 * g.textHeight());
 
   // No intervals (an empty range): the scale has nothing to divide.
   if (n > 0 && std::isfinite(r)) {

@@ -36,6 +36,25 @@ void legendEntry(platform::Graphics& g, const QString& text, double x, double y)
   if (g.fontSize() != size) g.setFontSize(size);
 }
 
+void marginTitle(platform::Graphics& g, const QString& title, double y) {
+  const double left = Module1::x0;
+  // Clear of the box's edge by its pen's width beyond the pen's own half.
+  const double room = Module1::xw(0) - 1.5 * framePen() - left;
+  const QString spaced = QStringLiteral(" ") + title;
+  if (g.textWidth(spaced) <= room) {
+    g.drawText(spaced, left, y);
+    return;
+  }
+  const double size = g.fontSize();
+  double width = g.textWidth(title);
+  while (width > room && g.fontSize() > 1) {
+    setFontSize(g, std::min(g.fontSize() - 1, std::floor(g.fontSize() * room / width)));
+    width = g.textWidth(title);
+  }
+  g.drawText(title, left, y);
+  if (g.fontSize() != size) g.setFontSize(size);
+}
+
 void traceFrameCall(const char* routine, const QString& xtitle, const QString& ytitle,
                     float minx, float maxx, float miny, float maxy, const QString& y2title) {
   if (!Module1::track) return;

@@ -39,6 +39,12 @@ double canvasRight();
 // smaller font that fits. Entries that fit are drawn where they are placed.
 void legendEntry(platform::Graphics& g, const QString& text, double x, double y);
 
+// A y title written across the margin left of the box, its baseline at y:
+// after a blank from the canvas's left edge. A title that would reach the
+// box's edge that way starts at the canvas edge itself, and one that would
+// still reach it is drawn in a smaller font that ends short of it.
+void marginTitle(platform::Graphics& g, const QString& title, double y);
+
 // "Tracking on: Module1.<routine>, " followed by the eight frame arguments,
 // written only while track is on.
 void traceFrameCall(const char* routine, const QString& xtitle, const QString& ytitle,

@@ -15,6 +15,7 @@
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include "platform/system.h"
+#include "plot/axes_parts.h"
 #include "plot/curve.h"
 #include "plot/frame.h"
 #include "plot/output.h"
@@ -237,7 +238,7 @@ void offsetFrame(Graphics& g) {
   g.drawLine(xw(0), yh(0), xw(0), yh(1));
   const double th = g.textHeight();
   g.drawText(QStringLiteral("Distance from electrode"), xw(0.33f), canvasheight - th);
-  g.drawText(QStringLiteral(" mmol/L"), x0, yh(0.45f) + th / 4);
+  plot::frame::marginTitle(g, QStringLiteral("mmol/L"), yh(0.45f) + th / 4);
   const float c = single(1000.0 * Val(Module1::cyclic(5, no2)));
   for (int k = 0; k <= 10; ++k) {
     const float y = yh(k / 10.0f);

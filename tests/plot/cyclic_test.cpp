@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "chem/cyclic_simulation.h"
@@ -443,6 +444,38 @@ TEST_F(CyclicProfiles, AnExportLeavesTheSliderAndLabelAlone) {
   pump();
   EXPECT_EQ(main->Slider1()->x(), 1);
   EXPECT_EQ(main->Label1()->text(), QStringLiteral("untouched"));
+}
+
+TEST_F(CyclicProfiles, TheConcentrationTitleEndsShortOfTheBox) {
+  // "mmol/L" with a blank before it is wider than the margin left of the box
+  // at every canvas size; with the larger font steps even without it.
+  for (int font : {-2, 0, 2})
+    for (int button : {0, 3}) {
+      SCOPED_TRACE("font step " + std::to_string(font) + ", species button " + std::to_string(button));
+      ifont = font;
+      plot::setCanvasMetrics(800, 600);
+      icxbutton = button;
+      // In the plot's text size, as the main window's paint sets it.
+      platform::Graphics g(canvaswidth, canvasheight);
+      g.setFontSize(textfontsize);
+      g.startRecording();
+      displaycyclic(g);
+      const auto ops = g.ops();
+      int titles = 0;
+      for (const DrawOp& op : ops) {
+        if (op.kind != DrawKind::Text || op.text.trimmed() != QLatin1String("mmol/L")) continue;
+        ++titles;
+        platform::Graphics m(100, 100);
+        m.setFontSize(op.fontSize);
+        EXPECT_GE(op.x1, x0);
+        // The box's left edge is drawn with a pen of 1 pixel centred on xw(0).
+        EXPECT_LT(op.x1 + m.textWidth(op.text), xw(0) - 1);
+        EXPECT_GE(op.fontSize, textfontsize - 2) << "still the plot's text, not a footnote";
+      }
+      EXPECT_EQ(titles, 1);
+    }
+  pump();
+  takeMessages();
 }
 
 TEST_F(CyclicProfiles, CaptionsFollowTheStartingStateAndConvention) {

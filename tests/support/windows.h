@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -82,5 +83,13 @@ QImage savedWindow(Window* w, const QString& name) {
 // wrapped where it wraps) within the label, the label inside its window, and
 // its font at 9 pixels or more.
 void expectWholeText(const QLabel* label, const QWidget* window, const char* what);
+
+// What a person cannot read whole in a window as it stands, one line per
+// fault: a shown label, check box, radio button, push button or group box
+// title whose text, in the control's own font and with the room its style
+// takes (a box's indicator, a button's frame and margins), does not fit its
+// control or ends outside the window, or whose text a control stacked above
+// it paints over. Empty when every text is whole.
+std::vector<std::string> textFaults(const QWidget* window);
 
 }  // namespace testing_support

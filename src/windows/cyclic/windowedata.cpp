@@ -49,10 +49,17 @@ class DataView : public QTableView {
   }
 };
 
+// The window is three pixels higher than the 210 its controls were laid out
+// in, so that the Close button at 183, raised to 30 pixels by the opening,
+// ends inside it. The list and the button keep their distances from the
+// bottom edge as the window changes size: the list ends where Close starts.
+constexpr int kHeight = 213;
+constexpr int kCloseTop = kHeight - 183;
+
 }  // namespace
 
 WindowEData::WindowEData()
-    : SingleDialog(kKind, &Module1::WindowEDataisopen, QStringLiteral("Cyclic Voltammetry Data"), 370, 210) {
+    : SingleDialog(kKind, &Module1::WindowEDataisopen, QStringLiteral("Cyclic Voltammetry Data"), 370, kHeight) {
   // Unlike the input windows, the list grows with the window.
   setMinimumSize(64, 64);
   setMaximumSize(32000, 32000);
@@ -61,7 +68,7 @@ WindowEData::WindowEData()
   auto* view = new DataView(this);
   view->setObjectName(QStringLiteral("Listbox1"));
   view->setModel(model_);
-  view->setGeometry(0, 0, 370, 180);
+  view->setGeometry(0, 0, 370, kHeight - kCloseTop);
   view->horizontalHeader()->hide();
   view->verticalHeader()->hide();
   view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -85,8 +92,8 @@ WindowEData::WindowEData()
 void WindowEData::resizeEvent(QResizeEvent* e) {
   shell::Dialog::resizeEvent(e);
   // Anchored: the list to all four edges, Close to the right and bottom.
-  Listbox1->setGeometry(0, 0, width(), std::max(0, height() - 30));
-  PushButton1->move(width() - (370 - 281), height() - (210 - 183));
+  Listbox1->setGeometry(0, 0, width(), std::max(0, height() - kCloseTop));
+  PushButton1->move(width() - (370 - 281), height() - kCloseTop);
 }
 
 void WindowEData::opening() {

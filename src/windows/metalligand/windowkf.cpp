@@ -275,6 +275,9 @@ void WindowKf::opening() {
   using namespace Module1;
   if (track) platform::trace(QStringLiteral("Tracking on: WindowKf.Opening"));
   raiseButtons({PushButton1, PushButton2, PushButton3, PushButton4, PushButton5, PushButton6, PushButton7});
+  // Show Table stands on the row of clear, help and keep, which would cover
+  // its foot: it is raised only as far as that row.
+  PushButton7->resize(PushButton7->width(), BevelButtonClear->y() - PushButton7->y());
   // Flush right of the main window, pulled left only as far as the display
   // requires.
   placeBesideMain();

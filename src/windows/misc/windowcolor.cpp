@@ -59,7 +59,7 @@ WindowColor::WindowColor() : SingleDialog(kKind, kOpenFlag, QStringLiteral("Colo
   PushButton1 = windows::makeButton(this, QStringLiteral("PushButton1"), QStringLiteral("Close"), 198, 314, 60, 20,
                                     true);
   PushButton1->setDefault(true);
-  LabelEnter = makeLabel(this, QStringLiteral("LabelEnter"), QStringLiteral("(keyboard = enter)"), 180, 336, 94, 15,
+  LabelEnter = makeLabel(this, QStringLiteral("LabelEnter"), QStringLiteral("(keyboard = enter)"), 180, 336, 95, 15,
                          true);
   shell::setFontPixelSize(LabelEnter, 10);
   setEnterHint(LabelEnter);

@@ -52,7 +52,9 @@ WindowIntro::WindowIntro() : SingleDialog(kKind, nullptr, QStringLiteral("Tarvo"
   label3_ = makeLabel(this, "Label3", 0, 479, 475, 38);
   shell::setFontPixelSize(label3_, 12);
   label3_->setWordWrap(true);
-  label3_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  // The Enter hint under OK lies over this box's top: the version lines
+  // stand at its foot, clear of the hint.
+  label3_->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
 
   ok_ = new QPushButton(QStringLiteral("OK"), this);
   ok_->setObjectName(QStringLiteral("PushButton1"));

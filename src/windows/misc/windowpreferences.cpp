@@ -142,7 +142,9 @@ void WindowPreferences::createControls() {
     RadioButton3[static_cast<size_t>(m.index)] =
         makeRadio(GroupBox3, "RadioButton3", m.index, m.text, m.left, 167, m.width, 20);
 
-  CheckBoxTimestamp = makeCheck(this, "CheckBoxTimestamp", QStringLiteral("Time stamp printing"), 9, 336, 163, 20, true);
+  // Two pixels higher than the other check boxes: its caption, centred in
+  // its height, starts below the raised Color Palette button.
+  CheckBoxTimestamp = makeCheck(this, "CheckBoxTimestamp", QStringLiteral("Time stamp printing"), 9, 336, 163, 22, true);
   CheckBoxTimestamp->setChecked(true);
   StaticText8 = makeDisabledLabel(this, "StaticText8", "Live Edit", 172, 311, 36, 36);
   CheckBoxTrack = makeCheck(this, "CheckBoxTrack", QStringLiteral("Track"), 210, 351, 65, 20, false);

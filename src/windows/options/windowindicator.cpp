@@ -34,7 +34,7 @@ void WindowIndicator::createControls() {
   StaticText3 = makeLabel(this, "StaticText3", QStringLiteral("Live Edit"), 187, 6, 36, 36, true);
   StaticText3->setWordWrap(true);
   StaticText3->setEnabled(false);
-  LabelEnter = makeLabel(this, "LabelEnter", QStringLiteral("(keyboard = enter)"), 156, 66, 94, 15, false);
+  LabelEnter = makeLabel(this, "LabelEnter", QStringLiteral("(keyboard = enter)"), 156, 66, 95, 15, false);
   shell::setFontPixelSize(LabelEnter, 10);
   setApply(PushButton1, LabelEnter);
 

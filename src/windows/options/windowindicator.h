@@ -17,8 +17,9 @@ class WindowIndicator : public windows::Window<WindowIndicator> {
  public:
   static constexpr shell::DialogKind kKind = shell::DialogKind::Indicator;
   static constexpr bool* kOpenFlag = &Module1::windowIndicatorisopen;
-  static constexpr int kWidth = 250;
-  static constexpr int kHeight = 80;
+  // Wide and high enough for the Enter hint, whole, under the raised Close.
+  static constexpr int kWidth = 251;
+  static constexpr int kHeight = 89;
 
   // The ndicator slot of a plot type, or -1 outside the slots.
   static int slotOf(int itype);

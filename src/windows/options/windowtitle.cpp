@@ -19,6 +19,12 @@ namespace {
 constexpr int kMainFieldMargin = WindowTitle::kWidth - 485;
 constexpr int kExtraFieldMargin = WindowTitle::kWidth - 380;
 
+// The tops of the Complexation and Protonation rows: below the Enter hint,
+// which the raised Apply button pushes down to 94..109. A window height
+// that leaves a row out ends where that row starts.
+constexpr int kComplexationRow = 109;
+constexpr int kProtonationRow = 135;
+
 }  // namespace
 
 WindowTitle::WindowTitle() : Window(QStringLiteral("Edit Plot Title and Data Note")) { createControls(); }
@@ -48,10 +54,11 @@ void WindowTitle::createControls() {
   setApply(PushButton4, LabelEnter);
   CheckBoxOff = makeCheck(this, "CheckBoxOff", QStringLiteral("Turn off all formatting (or use \\ before a word) "),
                           10, 71, 310, 20, true);
-  EditField2 = makeField(this, "EditField2", QString(), 115, 98, 380, 22, true);
-  EditField3 = makeField(this, "EditField3", QString(), 115, 124, 380, 22, true);
-  StaticText40 = rightAligned(makeLabel(this, "StaticText40", QStringLiteral("Complexation"), 10, 100, 100, 16, true));
-  Label01 = rightAligned(makeLabel(this, "Label01", QStringLiteral("Protonation"), 10, 124, 100, 16, true));
+  EditField2 = makeField(this, "EditField2", QString(), 115, kComplexationRow, 380, 22, true);
+  EditField3 = makeField(this, "EditField3", QString(), 115, kProtonationRow, 380, 22, true);
+  StaticText40 = rightAligned(
+      makeLabel(this, "StaticText40", QStringLiteral("Complexation"), 10, kComplexationRow + 2, 100, 16, true));
+  Label01 = rightAligned(makeLabel(this, "Label01", QStringLiteral("Protonation"), 10, kProtonationRow, 100, 16, true));
   CheckBox3 = makeCheck(this, "CheckBox3", QStringLiteral("Note"), 443, 74, 55, 20, true);
   CheckBox2 = makeCheck(this, "CheckBox2", QStringLiteral("Title"), 443, 54, 55, 20, true);
   for (QCheckBox* box : {CheckBoxOff, CheckBox3, CheckBox2}) box->setFocusPolicy(Qt::NoFocus);
@@ -73,13 +80,13 @@ int WindowTitle::heightFor(int itype) {
   // A row for each clause the type's title takes.
   switch (types::row(itype).ligandClauses) {
     case types::LigandClauses::None:
-      return 100;
+      return kComplexationRow;
     case types::LigandClauses::Complexation:
-      return 125;
+      return kProtonationRow;
     case types::LigandClauses::ComplexationAndProtonation:
       break;
   }
-  return 150;
+  return kProtonationRow + 26;
 }
 
 // ---------------------------------------------------------------- opening
@@ -95,9 +102,9 @@ void WindowTitle::opening() {
   setMinimumSize(kWidth, h);
   setMaximumSize(32000, h);
   resize(kWidth, h);
-  const bool complexation = h >= 125;
-  const bool protonation = h >= 150;
-  EditField1->setFocusPolicy(h > 100 ? Qt::StrongFocus : Qt::ClickFocus);
+  const bool complexation = h > kComplexationRow;
+  const bool protonation = h > kProtonationRow;
+  EditField1->setFocusPolicy(complexation ? Qt::StrongFocus : Qt::ClickFocus);
   EditField2->setFocusPolicy(complexation ? Qt::StrongFocus : Qt::ClickFocus);
   EditField3->setFocusPolicy(protonation ? Qt::StrongFocus : Qt::ClickFocus);
 

@@ -21,11 +21,12 @@ class WindowTitle : public windows::Window<WindowTitle> {
   static constexpr shell::DialogKind kKind = shell::DialogKind::Title;
   static constexpr bool* kOpenFlag = &Module1::windowTitleisopen;
   static constexpr int kWidth = 500;
-  static constexpr int kHeight = 150;
+  static constexpr int kHeight = 161;
 
-  // The window's height for a plot type: 150 with both extra rows (the
-  // metal-ligand titrations and solve types), 125 with "Complexation" only
-  // (types 11, 12), 100 otherwise.
+  // The window's height for a plot type: 161 with both extra rows (the
+  // metal-ligand titrations and solve types), 135 with "Complexation" only
+  // (types 11, 12), 109 otherwise: each ends under the Enter hint or the
+  // last row it shows.
   static int heightFor(int itype);
 
   // Apply: writes the titles and notes and requests the repaints.

@@ -210,6 +210,9 @@ void WindowP::createControls() {
   }
 
   setApply(PushButton4(), LabelEnter());
+  // Under the raised Apply the hint's foot reaches the top edge of the
+  // button row: it lies above the row, which would cut it off.
+  LabelEnter()->raise();
 
   std::vector<QLineEdit*> numeric{EditField7(), EditField8()};
   for (int r = 1; r <= 7; ++r)

@@ -1,9 +1,12 @@
 // Texts a person must read are whole: each label's text, as the label lays
-// it out, inside the label and the label inside its window; painted texts
-// inside the room they are given and never smaller than 9 pixels.
+// it out, inside the label and the label inside its window; in every window
+// the text of each label, check box, radio button and button inside its
+// control and the window, and under no control stacked above it; painted
+// texts inside the room they are given and never smaller than 9 pixels.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -12,6 +15,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRect>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/graphics.h"
 #include "plot/frame.h"
@@ -19,14 +25,39 @@
 #include "state/module1.h"
 #include "support/windows.h"
 #include "windows/acidbase/windowka.h"
+#include "windows/cyclic/windowcyclic.h"
+#include "windows/cyclic/windowedata.h"
+#include "windows/masterion/windowfraction.h"
+#include "windows/masterion/windowk.h"
 #include "windows/metalligand/windowkf.h"
+#include "windows/misc/windowcolor.h"
+#include "windows/misc/windowdownload.h"
+#include "windows/misc/windowintro.h"
 #include "windows/misc/windowmessage.h"
+#include "windows/misc/windowpreferences.h"
+#include "windows/options/windowbasesaturation.h"
+#include "windows/options/windowdavies.h"
+#include "windows/options/windowindicator.h"
+#include "windows/options/windowtitle.h"
+#include "windows/pourbaix/windowp.h"
+#include "windows/precipitation/windowks.h"
+#include "windows/redox/windowe.h"
+#include "windows/redoxtitration/windowr.h"
+#include "windows/tables/windowalpha.h"
+#include "windows/tables/windowbufferkf.h"
 
 using namespace Module1;
 
 namespace {
 
 class TextFit : public testing_support::WindowTest {};
+
+// What textFaults finds in the window, one fault a line.
+std::string faultList(const QWidget* window) {
+  std::string out;
+  for (const std::string& fault : testing_support::textFaults(window)) out += "\n  " + fault;
+  return out;
+}
 
 // Width of a recorded text in the font it was drawn with.
 double drawnWidth(const platform::DrawOp& op) {
@@ -122,6 +153,73 @@ TEST_F(TextFit, SpeciesLabelsStayClearOfTheFrame) {
     EXPECT_LE(op.x1 + drawnWidth(op), right - 2) << op.text.toStdString();
   }
   EXPECT_GE(labels, 2);
+}
+
+TEST_F(TextFit, EveryWindowShowsEachControlsTextWholeAndUncovered) {
+  // Each window in every plot type it serves, opened as the program opens
+  // it; the layouts differ by type (rows shown or hidden, other captions,
+  // another height).
+  struct Case {
+    const char* window;
+    std::vector<int> types;
+    std::function<QWidget*()> open;
+  };
+  const Case cases[] = {
+      {"acid-base", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, [] { return WindowKa::instance(); }},
+      {"metal-ligand", {11, 12, 13, 14, 15, 16, 17, 18, 19}, [] { return WindowKf::instance(); }},
+      {"species table", {7, 8, 17, 18}, [] { return WindowAlpha::instance(); }},
+      {"buffer", {11, 12, 13, 14, 15, 16, 17, 18, 19}, [] { return WindowBufferKf::instance(); }},
+      {"master ion", {21, 22, 25, 26, 27, 28}, [] { return WindowK::instance(); }},
+      {"species concentrations", {27, 28}, [] { return WindowFraction::instance(); }},
+      {"precipitation", {23, 24}, [] { return WindowKs::instance(); }},
+      {"redox", {31, 32, 35, 37, 38}, [] { return WindowE::instance(); }},
+      {"redox titration", {33, 34, 40}, [] { return WindowR::instance(); }},
+      {"Pourbaix", {39}, [] { return WindowP::instance(); }},
+      {"voltammetry", {36}, [] { return WindowCyclic::instance(); }},
+      {"voltammetry data", {36}, [] { return WindowEData::instance(); }},
+      // Its three heights: no ligand rows, "Complexation", both rows.
+      {"title and note", {2, 11, 13}, [] { return WindowTitle::instance(); }},
+      {"indicator", {3, 4, 9, 10, 13, 14, 19, 23, 24, 33, 34, 40}, [] { return WindowIndicator::instance(); }},
+      {"activity coefficients", {13}, [] { return WindowDavies::instance(); }},
+      {"base saturation", {13}, [] { return WindowBaseSaturation::instance(); }},
+      {"preferences", {2}, [] { return WindowPreferences::instance(); }},
+      {"colours", {2}, [] { return WindowColor::instance(); }},
+      {"help", {2}, [] {
+         WindowMessage::instance()->Show();
+         return WindowMessage::instance();
+       }},
+      {"update", {2}, [] {
+         // No update address: the window says so at once, asking no server.
+         Module1::websource.clear();
+         return WindowDownload::instance();
+       }},
+      {"about", {2}, [] {
+         Module1::about();
+         return WindowIntro::instance();
+       }},
+  };
+  for (const Case& c : cases)
+    for (int type : c.types) {
+      SCOPED_TRACE(std::string(c.window) + " window, type " + std::to_string(type));
+      chooseType(type);
+      QWidget* w = c.open();
+      pump();
+      // Active, as the user who reads it has it: the Enter hints show.
+      QApplication::setActiveWindow(w);
+      pump();
+      EXPECT_EQ(faultList(w), "") << "as opened";
+      // Each example fills the form and computes: other texts, other rows.
+      for (QPushButton* example : w->findChildren<QPushButton*>()) {
+        if (!example->objectName().startsWith(QLatin1String("BevelButtonExample")) || !example->isVisibleTo(w))
+          continue;
+        example->click();
+        pump();
+        EXPECT_EQ(faultList(w), "") << example->objectName().toStdString();
+        takeMessages();
+      }
+      takeMessages();
+      testing_support::closeAllDialogs();
+    }
 }
 
 }  // namespace

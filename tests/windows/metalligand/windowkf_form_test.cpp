@@ -54,8 +54,9 @@ TEST_F(WindowKfForm, CreatedControlsAndDefaults) {
       {w->CheckboxpL, {304, 174, 63, 20}},       {w->Label10, {182, 207, 188, 20}},
       {w->StaticText10, {10, 361, 185, 34}},     {w->GroupBox1, {10, 422, 190, 46}},
       {w->BevelButtonExample4, {221, 491, 75, 20}}, {w->BevelButtonKeep, {323, 469, 45, 20}},
-      // The opening makes the seven push buttons 30 high.
-      {w->PushButton4, {245, 295, 80, 30}},      {w->PushButton7, {237, 443, 100, 30}},
+      // The opening makes the seven push buttons 30 high; Show Table only
+      // meets the row of clear, help and keep.
+      {w->PushButton4, {245, 295, 80, 30}},      {w->PushButton7, {237, 443, 100, 26}},
       {w->PushButton6, {288, 365, 45, 30}},
   };
   for (const Place& p : places) EXPECT_EQ(p.control->geometry(), p.rect) << p.control->objectName().toStdString();

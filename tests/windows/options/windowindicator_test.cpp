@@ -66,8 +66,8 @@ TEST_F(IndicatorWindow, OpensUnderTheInputWindowWithTheStoredCentre) {
     ASSERT_NE(input, nullptr) << "type " << c.type;
     const QSize display = platform::firstDisplaySize();
     const Window1* main = Window1::instance();
-    EXPECT_EQ(w->Left(), std::min(main->Left() + main->Width(), display.width() - 250));
-    EXPECT_EQ(w->Top(), std::min(input->Top() + input->Height() + 20, display.height() - 80));
+    EXPECT_EQ(w->Left(), std::min(main->Left() + main->Width(), display.width() - WindowIndicator::kWidth));
+    EXPECT_EQ(w->Top(), std::min(input->Top() + input->Height() + 20, display.height() - WindowIndicator::kHeight));
     EXPECT_EQ(w->StaticText1->text(), QString::fromUtf8(c.caption));
     EXPECT_EQ(w->StaticText2->text(), QString::fromUtf8(c.range));
     EXPECT_EQ(w->EditField1->text(), c.value);
@@ -88,8 +88,8 @@ TEST_F(IndicatorWindow, PulledOntoTheDisplay) {
   WindowKa* ka = WindowKa::instance();
   ka->setTop(display.height() - ka->Height() + 10);
   WindowIndicator* w = openFor(3);
-  EXPECT_EQ(w->Left(), display.width() - 250);
-  EXPECT_EQ(w->Top(), display.height() - 80);
+  EXPECT_EQ(w->Left(), display.width() - WindowIndicator::kWidth);
+  EXPECT_EQ(w->Top(), display.height() - WindowIndicator::kHeight);
 }
 
 TEST_F(IndicatorWindow, EveryKeystrokeMovesShowsOrHidesTheBand) {
