@@ -184,12 +184,12 @@ struct PaintOf : shell::Dialog {
 // a person sees and nothing that is kept: applied, carried into a new series
 // by Overlay, paged through, started again by Run and read in the other
 // entry mode of the "Log K" boxes, it leaves the shared state finite, and no
-// field, label, button, window paint or plot reads INF or NaN. The field
-// keeps the refused text, marked.
+// field, label, button, window paint, plot or keep record reads INF or NaN.
 struct HostileCase {
   const char* what;
   int type;
   std::function<windows::InputWindow*()> open;
+  int keepKind = 0;  // 0: the plot type's own record
 };
 
 std::vector<HostileCase> hostileCases() {
@@ -215,8 +215,8 @@ std::vector<HostileCase> hostileCases() {
       {"Pourbaix 39", 39, [] { return WindowP::instance(); }},
       {"cyclic voltammetry 36", 36, [] { return WindowCyclic::instance(); }},
       {"indicator 9", 9, [] { return WindowIndicator::instance(); }},
-      {"activity coefficients", 13, [] { return WindowDavies::instance(); }},
-      {"base saturation", 13, [] { return WindowBaseSaturation::instance(); }},
+      {"activity coefficients", 13, [] { return WindowDavies::instance(); }, 29},
+      {"base saturation", 13, [] { return WindowBaseSaturation::instance(); }, 30},
   };
 }
 
@@ -311,6 +311,8 @@ TEST_P(RefusedNumber, ReachesNoSeriesFieldOrCanvas) {
       else
         w->process();
       expectNothingWrong("Apply");
+      const QString record = keep(c.keepKind == 0 ? itype : c.keepKind);
+      EXPECT_FALSE(readsNonFinite(record)) << name << "\n" << record.toStdString();
       shell::commands::overlay();
       pump();
       expectNothingWrong("Overlay");
