@@ -2,6 +2,7 @@
 // Narrowing a double result to a Single, the precision most stored values
 // have.
 
+#include <cmath>
 #include <limits>
 
 namespace chem {
@@ -13,6 +14,13 @@ inline float toSingle(double v) {
   if (v > top) return std::numeric_limits<float>::infinity();
   if (v < -top) return -std::numeric_limits<float>::infinity();
   return static_cast<float>(v);
+}
+
+// True when a p-value (a pH, pL or pI) and the concentration it stands for,
+// 10^-p, both lie in the single range: what a chosen pH or pL must be for
+// the fractions to be computed at it.
+inline bool usableP(double p) {
+  return std::fabs(p) <= std::numeric_limits<float>::max() && std::isfinite(toSingle(std::pow(10.0, -p)));
 }
 
 }  // namespace chem

@@ -5,6 +5,7 @@
 #include "chem/davies.h"
 #include "chem/fractions.h"
 #include "chem/names.h"
+#include "chem/single.h"
 #include "keep/keeplines.h"
 #include "keep/record.h"
 #include "keep/sections.h"
@@ -23,6 +24,14 @@ using platform::Val;
 
 // A result value given as text: the number it starts with, to three decimals.
 QString resultValue(const QString& text) { return Format(Val(text), QStringLiteral("-0.000")); }
+
+// The pH the species table computed its fractions at: the chosen text, or,
+// where the table refused it (beyond the single range, as an [H+]) and kept
+// the series' [H+], the pH of that [H+].
+QString chosenPh() {
+  if (chem::usableP(Val(cursor_pos))) return resultValue(cursor_pos);
+  return Format(-Module1::log10(H(1)), QStringLiteral("-0.000"));
+}
 
 void distribution(Record& out) {
   for (int i = 1; i <= no; ++i) {
@@ -88,10 +97,10 @@ void fractions(Record& out) {
   out.line(QStringLiteral("CA = ") + Str(C(1)));
   out.line(QStringLiteral("Fully protonated charge = ") + Str(chargeH(1)));
   if (iDavies(1) == 1) {
-    out.line(QStringLiteral("Chosen -log[H+] = ") + resultValue(cursor_pos));
+    out.line(QStringLiteral("Chosen -log[H+] = ") + chosenPh());
     activityLines(1, out);
   } else {
-    out.line(QStringLiteral("Chosen pH = ") + resultValue(cursor_pos));
+    out.line(QStringLiteral("Chosen pH = ") + chosenPh());
   }
   out.line(QStringLiteral(" "));
 

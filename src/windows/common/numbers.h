@@ -19,6 +19,9 @@ namespace windows {
 
 using chem::resultText;
 using chem::toSingle;
+// A field declared with usableP marks a p-value whose concentration the
+// single range cannot hold.
+using chem::usableP;
 
 // A typed number in the precision of its field, or nothing when that
 // precision cannot hold it: the field shows "out of range", and the caller
@@ -61,12 +64,6 @@ inline std::optional<double> typedDoubleConstant(const QString& text, bool logMo
   const double k = logMode ? std::pow(10.0, *x) : *x;
   if (!std::isfinite(k)) return std::nullopt;
   return k;
-}
-
-// True when a p-value (a pH, pL or pI) stands for a concentration, 10^-p,
-// that the single range holds: a field declared with it marks the others.
-inline bool usableP(double p) {
-  return platform::fitsPrecision(p, platform::Precision::Single) && std::isfinite(toSingle(std::pow(10.0, -p)));
 }
 
 // A concentration typed as its negative logarithm (a pH, pL or pI): 10^-p,

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <set>
@@ -426,6 +428,15 @@ TEST_F(WindowAlphaTable, ARefusedChosenPhOrTotalReachesNoField) {
     EXPECT_EQ(C(1), total) << c.typed;
     for (const QLineEdit* shown : t->findChildren<QLineEdit*>())
       EXPECT_FALSE(readsNonFinite(shown->text())) << c.typed << ": " << shown->objectName().toStdString();
+    // The record gives the pH the fractions were computed at.
+    const QString path = QDir(testing_support::outputDir()).filePath(QStringLiteral("refused_keep.txt"));
+    script->queueSaveFile(path);
+    t->BevelButtonKeep->click();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.typed;
+    const QString record = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(record.contains(QStringLiteral("Chosen pH = 4.760"))) << c.typed << "\n" << record.toStdString();
+    EXPECT_FALSE(readsNonFinite(record)) << c.typed;
     shell::commands::run();
     pump();
     EXPECT_FALSE(readsNonFinite(ka->EditField11->text())) << c.typed << ": " << ka->EditField11->text().toStdString();
