@@ -52,6 +52,13 @@ namespace {
 
 class TextFit : public testing_support::WindowTest {};
 
+// A window, the plot types in which it is checked, and how it is opened.
+struct WindowCase {
+  const char* window;
+  std::vector<int> types;
+  std::function<QWidget*()> open;
+};
+
 // What textFaults finds in the window, one fault a line.
 std::string faultList(const QWidget* window) {
   std::string out;
@@ -155,16 +162,44 @@ TEST_F(TextFit, SpeciesLabelsStayClearOfTheFrame) {
   EXPECT_GE(labels, 2);
 }
 
+TEST_F(TextFit, ALabelIsCoveredWhereItsLinesAreNotWhereItsBlockIs) {
+  // A button over the middle of a label's first line's row: a short first
+  // line beside it, left or right, is clear of it, and so is a longer second
+  // line that passes below it, but not one pixel higher.
+  QWidget window;
+  window.resize(300, 100);
+  auto* button = new QPushButton(QStringLiteral("Later"), &window);
+  button->setObjectName(QStringLiteral("Button"));
+  button->setGeometry(150, 10, 80, 30);
+  const int lineStep = QFontMetrics(window.font()).height();
+  const struct {
+    const char* text;
+    Qt::Alignment align;
+    int top;
+    bool covered;
+  } cases[] = {
+      {"Short line\nA second line reaching under the button", Qt::AlignLeft, 40 - lineStep, false},
+      {"Short line\nA second line reaching under the button", Qt::AlignLeft, 39 - lineStep, true},
+      {"Short line\nA second line reaching under the button", Qt::AlignRight, 40 - lineStep, false},
+      {"A first line reaching under the button\nshort", Qt::AlignLeft, 40 - lineStep, true},
+  };
+  for (const auto& c : cases) {
+    auto* label = new QLabel(QString::fromLatin1(c.text), &window);
+    label->setObjectName(QStringLiteral("Label"));
+    label->setAlignment(c.align | Qt::AlignTop);
+    label->setGeometry(10, c.top, 280, 2 * lineStep + 2);
+    label->lower();  // under the button, as a label created first lies
+    const std::string faults = faultList(&window);
+    EXPECT_EQ(faults.find("Label [") != std::string::npos, c.covered) << c.text << " at " << c.top << faults;
+    delete label;
+  }
+}
+
 TEST_F(TextFit, EveryWindowShowsEachControlsTextWholeAndUncovered) {
   // Each window in every plot type it serves, opened as the program opens
   // it; the layouts differ by type (rows shown or hidden, other captions,
   // another height).
-  struct Case {
-    const char* window;
-    std::vector<int> types;
-    std::function<QWidget*()> open;
-  };
-  const Case cases[] = {
+  const WindowCase cases[] = {
       {"acid-base", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, [] { return WindowKa::instance(); }},
       {"metal-ligand", {11, 12, 13, 14, 15, 16, 17, 18, 19}, [] { return WindowKf::instance(); }},
       {"species table", {7, 8, 17, 18}, [] { return WindowAlpha::instance(); }},
@@ -198,7 +233,7 @@ TEST_F(TextFit, EveryWindowShowsEachControlsTextWholeAndUncovered) {
          return WindowIntro::instance();
        }},
   };
-  for (const Case& c : cases)
+  for (const WindowCase& c : cases)
     for (int type : c.types) {
       SCOPED_TRACE(std::string(c.window) + " window, type " + std::to_string(type));
       chooseType(type);
