@@ -22,6 +22,7 @@
 #include "platform/graphics.h"
 #include "plot/frame.h"
 #include "shell/commands.h"
+#include "shell/typetable.h"
 #include "state/module1.h"
 #include "support/windows.h"
 #include "windows/acidbase/windowka.h"
@@ -253,6 +254,66 @@ TEST_F(TextFit, EveryWindowShowsEachControlsTextWholeAndUncovered) {
         takeMessages();
       }
       takeMessages();
+      testing_support::closeAllDialogs();
+    }
+}
+
+TEST_F(TextFit, OverlaidWindowsShowTheNavigatorAndEveryTextWhole) {
+  // Overlay after a series adds the navigator (its frame, "<" or ">", and
+  // "series k of n") to the input window of every type that overlays, over
+  // a form that may show more rows; checked on the last series and, after
+  // "<", on the first, as opened and after each example.
+  const WindowCase cases[] = {
+      {"acid-base", {1, 2, 3, 4, 5, 6, 7, 8, 10}, [] { return WindowKa::instance(); }},
+      {"metal-ligand", {11, 12, 13, 14}, [] { return WindowKf::instance(); }},
+      {"master ion", {21, 22, 26}, [] { return WindowK::instance(); }},
+      {"precipitation", {23}, [] { return WindowKs::instance(); }},
+      {"redox titration", {33, 34}, [] { return WindowR::instance(); }},
+  };
+  // The navigator's counter, whichever label the window gives it.
+  auto counter = [](const QWidget* w) -> QString {
+    for (const QLabel* label : w->findChildren<QLabel*>())
+      if (label->isVisibleTo(w) && label->text().contains(QLatin1String(" series "))) return label->text();
+    return QString();
+  };
+  auto arrow = [](QWidget* w, const char* text) -> QPushButton* {
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+      if (b->text() == QLatin1String(text) && b->isVisibleTo(w)) return b;
+    return nullptr;
+  };
+  for (const WindowCase& c : cases)
+    for (int type : c.types) {
+      SCOPED_TRACE(std::string(c.window) + " window, type " + std::to_string(type));
+      ASSERT_TRUE(types::row(type).overlay);
+      chooseType(type);
+      QWidget* w = c.open();
+      pump();
+      QApplication::setActiveWindow(w);
+      pump();
+      std::vector<QPushButton*> examples{nullptr};
+      for (QPushButton* example : w->findChildren<QPushButton*>())
+        if (example->objectName().startsWith(QLatin1String("BevelButtonExample")) && example->isVisibleTo(w))
+          examples.push_back(example);
+      for (QPushButton* example : examples) {
+        const std::string state = example == nullptr ? "as opened" : example->objectName().toStdString();
+        if (example != nullptr) example->click();
+        pump();
+        shell::commands::overlay();
+        pump();
+        EXPECT_TRUE(counter(w).endsWith(QLatin1String("series 2 of 2"))) << state << ": " << counter(w).toStdString();
+        ASSERT_NE(arrow(w, "<"), nullptr) << state;
+        EXPECT_EQ(faultList(w), "") << state << ", series 2 of 2";
+        // A picture a person can open: the last example overlaid.
+        if (example == examples.back())
+          testing_support::savedGrab(w, QStringLiteral("overlaid_type%1.png").arg(type));
+        arrow(w, "<")->click();
+        pump();
+        EXPECT_NE(arrow(w, ">"), nullptr) << state;
+        EXPECT_EQ(faultList(w), "") << state << ", series 1 of 2";
+        shell::commands::run();
+        pump();
+        takeMessages();
+      }
       testing_support::closeAllDialogs();
     }
 }
