@@ -268,6 +268,7 @@ TEST_F(TextFit, OverlaidWindowsShowTheNavigatorAndEveryTextWhole) {
       {"metal-ligand", {11, 12, 13, 14}, [] { return WindowKf::instance(); }},
       {"master ion", {21, 22, 26}, [] { return WindowK::instance(); }},
       {"precipitation", {23}, [] { return WindowKs::instance(); }},
+      {"redox", {31, 32, 35}, [] { return WindowE::instance(); }},
       {"redox titration", {33, 34}, [] { return WindowR::instance(); }},
   };
   // The navigator's counter, whichever label the window gives it.
