@@ -270,6 +270,7 @@ TEST_F(TextFit, OverlaidWindowsShowTheNavigatorAndEveryTextWhole) {
       {"precipitation", {23}, [] { return WindowKs::instance(); }},
       {"redox", {31, 32, 35}, [] { return WindowE::instance(); }},
       {"redox titration", {33, 34}, [] { return WindowR::instance(); }},
+      {"Pourbaix", {39}, [] { return WindowP::instance(); }},
       {"voltammetry", {36}, [] { return WindowCyclic::instance(); }},
   };
   // The navigator's counter, whichever label the window gives it.
