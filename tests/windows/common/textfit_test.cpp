@@ -14,16 +14,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QProgressBar>
 #include <QRect>
+#include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/desktop.h"
 #include "platform/graphics.h"
+#include "platform/http.h"
 #include "plot/frame.h"
 #include "shell/commands.h"
 #include "shell/typetable.h"
 #include "state/module1.h"
+#include "support/https_server.h"
 #include "support/windows.h"
 #include "windows/acidbase/windowka.h"
 #include "windows/cyclic/windowcyclic.h"
@@ -31,6 +37,7 @@
 #include "windows/masterion/windowfraction.h"
 #include "windows/masterion/windowk.h"
 #include "windows/metalligand/windowkf.h"
+#include "windows/misc/updatecheck.h"
 #include "windows/misc/windowcolor.h"
 #include "windows/misc/windowdownload.h"
 #include "windows/misc/windowintro.h"
@@ -319,6 +326,52 @@ TEST_F(TextFit, OverlaidWindowsShowTheNavigatorAndEveryTextWhole) {
       }
       testing_support::closeAllDialogs();
     }
+}
+
+TEST_F(TextFit, UpdateWindowShowsItsDownloadWhole) {
+  // A newer version offered, a download that failed (its reason under the
+  // buttons) and one that runs (its text above the bar): the message beside
+  // the raised buttons must stay clear of them.
+  struct Connections {
+    Connections() {
+      platform::HttpConnection::setExtraCaCertificates(testing_support::HttpsServer::testAuthority());
+      WindowDownload::setTimeouts(1500, 3000);
+    }
+    ~Connections() {
+      WindowDownload::setTimeouts(0, 0);
+      platform::HttpConnection::setExtraCaCertificates({});
+    }
+  } connections;
+  platform::ScriptedNetwork online(true);
+  QTemporaryDir folder;
+  platform::ScriptedDesktop desktop(folder.filePath(QStringLiteral("Desktop")));
+  testing_support::HttpsServer server;
+  server.route(QStringLiteral("/classes/programs/tarvo_version.txt"), {200, "6.51 April 1, 2025"});
+  websource = server.url(QStringLiteral("/classes/programs/"));
+  version = QStringLiteral("6.50 March 7, 2024");
+  WindowDownload* w = WindowDownload::instance();
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->PushButton2->isVisibleTo(w); }, 10000));
+  QApplication::setActiveWindow(w);
+  pump();
+  EXPECT_EQ(faultList(w), "") << "newer version offered";
+
+  w->PushButton2->click();  // the server has no archive: 404
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->PushButton2->isEnabled(); }, 10000));
+  ASSERT_TRUE(w->StaticText2->text().startsWith(QLatin1String("Download failed")));
+  EXPECT_EQ(faultList(w), "") << "failed";
+  testing_support::savedGrab(w, QStringLiteral("update_failed.png"));
+  // A longer reason takes a third line, where the hidden bar was.
+  emit w->FileDownloader->failed(QStringLiteral("Download failed:\nno answer from the server within 60 seconds"));
+  EXPECT_EQ(faultList(w), "") << "timed out";
+
+  server.route(QStringLiteral("/classes/programs/") + appname + QStringLiteral(".zip"),
+               testing_support::HttpsAnswer::heldAfter(QByteArray(100000, 'z'), 50000));
+  w->PushButton2->click();
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->ProgressBar1->value() >= 50; }, 10000));
+  EXPECT_EQ(faultList(w), "") << "downloading";
+  testing_support::savedGrab(w, QStringLiteral("update_downloading_message.png"));
+  w->Close();  // ends the download
+  pump();
 }
 
 }  // namespace
