@@ -15,6 +15,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTextLayout>
+#include <QTextOption>
+#include <cmath>
 #include <optional>
 
 #include "shell/commands.h"
@@ -88,12 +91,52 @@ QRect placedText(const QWidget* w, const QRect& in, int flags, const QString& te
 // A control's text as the control lays it out, in the control's own
 // coordinates: where it is drawn, whether it has the room it needs, and
 // what must stay uncovered for it to be read (a push button's caption is
-// read in its frame: the whole face).
+// read in its frame: the whole face; a label's text in its lines).
 struct LaidOutText {
   QRect drawn;
   bool fits;
   QRect read = drawn;
+  std::vector<QRect> lines = {read};
 };
+
+// The lines of a label's plain text where the label draws them, each as
+// wide as its own advance and placed by the alignment: a short first line
+// beside a button is clear of it, though a longer line below reaches under
+// the button's column. Laid out as the painter lays out a text in a
+// rectangle: each line on a whole pixel below the one before, the block
+// aligned as one in height, each line on its own in width.
+std::vector<QRect> labelLines(const QLabel* label, const QRect& room, int flags) {
+  QString text = label->text();
+  text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  QTextLayout layout(text, label->font());
+  QTextOption option;
+  const bool wraps = (flags & Qt::TextWordWrap) != 0;
+  option.setWrapMode(wraps ? QTextOption::WordWrap : QTextOption::ManualWrap);
+  layout.setTextOption(option);
+  const qreal leading = QFontMetricsF(label->font()).leading();
+  qreal height = -leading;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(wraps ? room.width() : 1e6);
+    height = std::ceil(height + leading);
+    line.setPosition(QPointF(0, height));
+    height += line.height();
+  }
+  layout.endLayout();
+  qreal top = room.top();
+  if ((flags & Qt::AlignBottom) != 0) top += room.height() - height;
+  else if ((flags & Qt::AlignVCenter) != 0) top += (room.height() - height) / 2;
+  std::vector<QRect> lines;
+  for (int i = 0; i < layout.lineCount(); ++i) {
+    const QTextLine line = layout.lineAt(i);
+    const qreal advance = line.horizontalAdvance();
+    qreal left = room.left();
+    if ((flags & Qt::AlignRight) != 0) left += room.width() - advance;
+    else if ((flags & Qt::AlignHCenter) != 0) left += (room.width() - advance) / 2;
+    lines.emplace_back(qRound(left), qRound(top + line.y()), qRound(advance), qRound(line.height()));
+  }
+  return lines;
+}
 
 // A label's plain text is drawn in its contents, less its margin, with its
 // alignment, wrapped where it wraps.
@@ -112,7 +155,7 @@ std::optional<LaidOutText> labelText(const QLabel* label) {
   QString shown = label->text();
   while (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
   if (shown.size() < label->text().size()) drawn.setHeight(sizeOf(shown).height());
-  return LaidOutText{drawn, room.contains(drawn)};
+  return LaidOutText{drawn, room.contains(drawn), drawn, labelLines(label, room, flags)};
 }
 
 }  // namespace
@@ -202,8 +245,10 @@ std::vector<QRect> paintedAreas(const QWidget* w) {
   if (const auto* label = qobject_cast<const QLabel*>(w)) {
     if (!label->pixmap().isNull() || label->autoFillBackground() || label->frameShape() != QFrame::NoFrame)
       return {label->rect()};
-    if (const std::optional<LaidOutText> text = labelText(label)) return {text->drawn & label->rect()};
-    return {};
+    std::vector<QRect> out;
+    if (const std::optional<LaidOutText> text = labelText(label))
+      for (const QRect& line : text->lines) out.push_back(line & label->rect());
+    return out;
   }
   if (qobject_cast<const QCheckBox*>(w) != nullptr || qobject_cast<const QRadioButton*>(w) != nullptr) {
     const auto* box = static_cast<const QAbstractButton*>(w);
@@ -282,6 +327,8 @@ std::vector<std::string> textFaults(const QWidget* window) {
     const std::string what = describe(w) + shownText(w);
     if (!text->fits) faults.push_back(what + ": does not fit its box " + rectText(w->geometry()));
     if (!window->rect().contains(read)) faults.push_back(what + ": ends outside the window at " + rectText(read));
+    std::vector<QRect> readLines;
+    for (const QRect& line : text->lines) readLines.emplace_back(w->mapTo(window, line.topLeft()), line.size());
     for (size_t j = i + 1; j < controls.size(); ++j) {
       const QWidget* above = controls[j];
       // A label that repeats another's text in its place adds nothing a
@@ -290,14 +337,16 @@ std::vector<std::string> textFaults(const QWidget* window) {
       if (aboveText && shownText(above) == shownText(w) && above->font() == w->font() &&
           QRect(above->mapTo(window, aboveText->drawn.topLeft()), aboveText->drawn.size()) == drawn)
         continue;
-      for (const QRect& area : paintedAreas(above)) {
-        const QRect inWindow(above->mapTo(window, area.topLeft()), area.size());
-        if (inWindow.intersects(read)) {
-          faults.push_back(what + ": covered by " + describe(above) + shownText(above) + " at " +
-                           rectText(inWindow & read));
-          break;
+      const auto coveredAt = [&]() -> std::optional<QRect> {
+        for (const QRect& area : paintedAreas(above)) {
+          const QRect inWindow(above->mapTo(window, area.topLeft()), area.size());
+          for (const QRect& line : readLines)
+            if (inWindow.intersects(line)) return inWindow & line;
         }
-      }
+        return std::nullopt;
+      };
+      if (const std::optional<QRect> at = coveredAt())
+        faults.push_back(what + ": covered by " + describe(above) + shownText(above) + " at " + rectText(*at));
     }
   }
   return faults;

@@ -89,7 +89,8 @@ void expectWholeText(const QLabel* label, const QWidget* window, const char* wha
 // title whose text, in the control's own font and with the room its style
 // takes (a box's indicator, a button's frame and margins), does not fit its
 // control or ends outside the window, or whose text a control stacked above
-// it paints over. Empty when every text is whole.
+// it paints over (a label's text is read in its lines, which may leave room
+// beside a short one). Empty when every text is whole.
 std::vector<std::string> textFaults(const QWidget* window);
 
 }  // namespace testing_support

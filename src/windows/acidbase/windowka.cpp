@@ -166,7 +166,7 @@ void WindowKa::createControls() {
   shell::setFontPixelSize(LabelOverlay, 10);
   LabelOverlay->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   LabelOverlay->setWordWrap(true);
-  PushButton6 = makeButton(this, "PushButton6", QStringLiteral("Show Table"), 235, 442, 100, 20, false);
+  PushButton6 = makeButton(this, "PushButton6", QStringLiteral("Show Table"), 235, kShowTableTop, 100, 20, false);
   setBold(PushButton6);
   setNavigator(GroupBox2, PushButton2, PushButton3, LabelOverlay);
 

@@ -19,6 +19,10 @@ class WindowKa : public windows::Window<WindowKa> {
   static constexpr bool* kOpenFlag = &Module1::windowKaisopen;
   static constexpr int kWidth = 370;
   static constexpr int kHeight = 510;
+  // Tops of "Show Table": in the navigator's row, and above Close, under
+  // the chosen pH, while the navigator shows.
+  static constexpr int kShowTableTop = 442;
+  static constexpr int kShowTableTopOverlaid = 208;
 
   // --- the window's own routines
   // Stores the edited series, re-evaluates the warnings, runs the solver or

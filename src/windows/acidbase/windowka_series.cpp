@@ -252,7 +252,12 @@ void WindowKa::process() {
 
 void WindowKa::overlay() {
   using namespace Module1;
-  showNavigator(overlaid() && ((itype >= 1 && itype <= 8) || itype == 10));
+  const bool shown = overlaid() && ((itype >= 1 && itype <= 8) || itype == 10);
+  showNavigator(shown);
+  // "Show Table" (types 7 and 8) stands in the navigator's row and would
+  // hide the counter and the arrows' inner edges: while the navigator shows
+  // it moves up into the free room above Close, in the same column.
+  PushButton6->move(PushButton6->x(), shown ? kShowTableTopOverlaid : kShowTableTop);
 }
 
 // ---------------------------------------------------------------- activity fields

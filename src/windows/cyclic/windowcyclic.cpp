@@ -149,16 +149,20 @@ void WindowCyclic::createControls() {
   setApply(PushButton4, LabelEnter);
   EditField10 = ::field(this, "EditField10", "1", 85, 324);
 
-  GroupBox2 = group(this, "GroupBox2", "", 185, 332, 180, 45, false);
-  Label8 = label(this, "Label8", QStringLiteral("Series 1 y-scale used for overlays."), 185, 334, 188, 15, false);
+  // The series navigator stands 6 pixels lower than its first place (frame
+  // at 332), so that its frame and its first line clear the Enter hint,
+  // which the opening moves under the taller Apply (326 to 337); its frame
+  // still ends above the plot group (385).
+  GroupBox2 = group(this, "GroupBox2", "", 185, 338, 180, 45, false);
+  Label8 = label(this, "Label8", QStringLiteral("Series 1 y-scale used for overlays."), 185, 340, 188, 15, false);
   smallFont(Label8);
   Label8->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  PushButton2 = button(GroupBox2, "PushButton2", "<", 205 - 185, 349 - 332, 30, 22, false);
-  LabelOverlay = label(this, "LabelOverlay", QStringLiteral("Overlay \nseries x of x"), 237, 349, 72, 30, false);
+  PushButton2 = button(GroupBox2, "PushButton2", "<", 205 - 185, 17, 30, 22, false);
+  LabelOverlay = label(this, "LabelOverlay", QStringLiteral("Overlay \nseries x of x"), 237, 355, 72, 30, false);
   smallFont(LabelOverlay);
   LabelOverlay->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   LabelOverlay->setWordWrap(true);
-  PushButton3 = button(GroupBox2, "PushButton3", ">", 312 - 185, 349 - 332, 30, 22, false);
+  PushButton3 = button(GroupBox2, "PushButton3", ">", 312 - 185, 17, 30, 22, false);
   setNavigator(GroupBox2, PushButton2, PushButton3, LabelOverlay);
   EditField11 = ::field(this, "EditField11", "0", 85, 349);
   separator(this, "Separator2", 5, 377, 170, 5);

@@ -10,6 +10,13 @@ namespace updates {
 
 namespace {
 
+// What the window shows of a failed download: "Download failed:" alone on
+// the first line, short enough to stand beside the window's buttons, and the
+// reason, which may be long, on the lines below them.
+QString downloadFailure(const QString& reason) {
+  return QStringLiteral("Download failed:\n") + reason;
+}
+
 UpdateOutcome make(Outcome kind, const QStringList& lines) {
   UpdateOutcome result;
   result.outcome = kind;
@@ -111,7 +118,7 @@ ArchiveDownload::ArchiveDownload(QObject* parent)
   connect(connection_, &platform::HttpConnection::finished, this,
           platform::guarded([this](const platform::HttpResult& result) {
             if (!result.ok()) {
-              emit failed(QStringLiteral("Download failed: ") + result.error);
+              emit failed(downloadFailure(result.error));
               return;
             }
             platform::openFile(result.file);
@@ -123,12 +130,12 @@ void ArchiveDownload::start(const QString& websource, const QString& appname) {
   connection_->abort();
   const QString folder = platform::desktopFolder();
   if (folder.isEmpty()) {
-    emit failed(QStringLiteral("Download failed: there is no Desktop folder"));
+    emit failed(downloadFailure(QStringLiteral("there is no Desktop folder")));
     return;
   }
   const QString webFolder = webFolderFrom(websource);
   if (webFolder.isEmpty()) {
-    emit failed(QStringLiteral("Download failed: the update address is not an https:// address"));
+    emit failed(downloadFailure(QStringLiteral("the update address is not an https:// address")));
     return;
   }
   connection_->download(archiveUrl(webFolder, appname),

@@ -77,7 +77,8 @@ class ArchiveDownload : public QObject {
   // ".zip" to the Desktop folder under the
   // name appname + ".zip"; a complete archive is then opened with the
   // desktop's default application and succeeded() follows. Any failure comes
-  // as failed() with the text for the window: "Download failed: " + reason.
+  // as failed() with the text for the window: "Download failed:", a line
+  // end, and the reason.
   void start(const QString& websource, const QString& appname);
   // Stops a running download; its partial file is removed, no signal follows.
   void abort() { connection_->abort(); }

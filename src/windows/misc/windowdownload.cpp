@@ -37,7 +37,11 @@ WindowDownload::WindowDownload() : SingleDialog(kKind, nullptr, QStringLiteral("
   ProgressBar1->setValue(0);
   ProgressBar1->hide();
 
-  StaticText2 = makeLabel(this, QStringLiteral("StaticText2"), downloadingText(), 18, 124, 248, 35, false);
+  // Two pixels below its first place (124) and taller (35): its short first
+  // line stands beside the buttons, which the opening makes 30 high (110 to
+  // 139), and its second line starts below them; three lines of a failure's
+  // reason fit above the address field, over the bar that a failure hides.
+  StaticText2 = makeLabel(this, QStringLiteral("StaticText2"), downloadingText(), 18, 126, 248, 47, false);
   StaticText2->setWordWrap(true);
   StaticText1 = makeLabel(this, QStringLiteral("StaticText1"), QStringLiteral("You are running version"), 17, 43,
                           341, 75, true);

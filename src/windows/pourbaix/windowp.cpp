@@ -133,7 +133,9 @@ std::vector<ControlRow> formLayout() {
   s.push_back(label("LabelExample", 457, 395, 190, 13, QStringLiteral("Identify"), 101, 10, Plain, false));
   s.push_back(label("Label01", 479, 336, 72, 30, QStringLiteral("Overlay\nseries x of x"), 91, 10, Multiline | Centred,
                     false));
-  s.push_back(button("PushButton2", 450, 336, 30, 22, QStringLiteral("<"), 90, false));
+  // "<" one pixel left of its first place (450): the counter's first line
+  // fills its 72 pixels from 479, where the button's right edge stood.
+  s.push_back(button("PushButton2", 449, 336, 30, 22, QStringLiteral("<"), 90, false));
   s.push_back(button("PushButton3", 551, 336, 30, 22, QStringLiteral(">"), 92, false));
   s.push_back(button("PushButton1", 638, 303, 80, 20, QStringLiteral("Close"), 85));
   s.push_back(button("PushButton4", 638, 334, 80, 20, QStringLiteral("Apply"), 93));

@@ -164,14 +164,17 @@ void WindowE::createControls() {
   style_[1]->setChecked(true);
 
   // Series navigator, and "Show Table" in its place (the types that show
-  // the table overlay no series).
+  // the table overlay no series). The navigator stands 4 pixels lower than
+  // its frame's first place (414), so that its frame and counter clear the
+  // Enter hint, which the opening moves under the taller Apply (406 to 417);
+  // it still ends above the bottom row of buttons (451).
   GroupBox2 = new QGroupBox(this);
   GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-  GroupBox2->setGeometry(354, 414, 141, 31);
+  GroupBox2->setGeometry(354, 418, 141, 31);
   GroupBox2->setVisible(false);
-  PushButton2 = button(GroupBox2, "PushButton2", QStringLiteral("<"), 358 - 354, 418 - 414, 30, 22, false);
-  PushButton3 = button(GroupBox2, "PushButton3", QStringLiteral(">"), 462 - 354, 418 - 414, 30, 22, false);
-  LabelOverlay = label(this, QStringLiteral("LabelOverlay"), QStringLiteral("Overlay \nseries x of x"), 389, 416, 72,
+  PushButton2 = button(GroupBox2, "PushButton2", QStringLiteral("<"), 358 - 354, 4, 30, 22, false);
+  PushButton3 = button(GroupBox2, "PushButton3", QStringLiteral(">"), 462 - 354, 4, 30, 22, false);
+  LabelOverlay = label(this, QStringLiteral("LabelOverlay"), QStringLiteral("Overlay \nseries x of x"), 389, 420, 72,
                        30, false);
   shell::setFontPixelSize(LabelOverlay, 10);
   LabelOverlay->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "platform/system.h"
+#include "shell/commands.h"
 #include "windowka_fixture.h"
 #include "windows/misc/windowmessage.h"
 
@@ -227,6 +228,34 @@ TEST_F(WindowKaForm, PagingAndTheNavigator) {
   paintWindow(w);
   EXPECT_FALSE(visible(w, w->LabelOverlay));
   EXPECT_FALSE(visible(w, w->GroupBox2));
+}
+
+TEST_F(WindowKaForm, ShowTableLeavesTheNavigatorsRowWhileTheNavigatorShows) {
+  // Types 7 and 8 show "Show Table" where the navigator stands; with the
+  // navigator shown it stands above Close, in its own column, clear of the
+  // chosen pH above and Close below, and goes back when Run ends the overlay.
+  for (int type : {7, 8}) {
+    SCOPED_TRACE(type);
+    WindowKa* w = open(type);
+    const QRect own(235, 442, 100, 30);
+    EXPECT_EQ(w->PushButton6->geometry(), own);
+    shell::commands::overlay();
+    pump();
+    ASSERT_TRUE(visible(w, w->GroupBox2));
+    const QRect above(235, 208, 100, 30);
+    EXPECT_EQ(w->PushButton6->geometry(), above);
+    EXPECT_GT(above.top(), w->EditField11->geometry().bottom());
+    EXPECT_LT(above.bottom(), w->PushButton1->geometry().top());
+    EXPECT_FALSE(above.intersects(w->GroupBox2->geometry()));
+    w->PushButton2->click();  // "<": the navigator stays
+    EXPECT_EQ(w->PushButton6->geometry(), above);
+    shell::commands::run();
+    pump();
+    EXPECT_FALSE(visible(w, w->GroupBox2));
+    EXPECT_EQ(w->PushButton6->geometry(), own);
+    w->Close();
+    pump();
+  }
 }
 
 TEST_F(WindowKaForm, PaintDrawsCaptionsKeyAndNote) {

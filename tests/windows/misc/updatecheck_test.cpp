@@ -253,7 +253,7 @@ TEST_F(UpdateCheck, FailedOrAbortedArchiveLeavesNothing) {
 
   download.start(server.url("/gone/"), "Tarvo(linux)");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !failures.isEmpty(); }, 10000));
-  EXPECT_EQ(failures, QStringList({"Download failed: the server answered with status 404"}));
+  EXPECT_EQ(failures, QStringList({"Download failed:\nthe server answered with status 404"}));
 
   int percent = -2;
   QObject::connect(&download, &updates::ArchiveDownload::progress, [&](int p) { percent = p; });

@@ -243,7 +243,7 @@ TEST_F(UpdateDownload, MissingArchiveIsReportedAndNothingIsLeft) {
   WindowDownload* w = checkNow();  // the server has no archive: 404
   w->PushButton2->click();
   ASSERT_TRUE(QTest::qWaitFor([w] { return w->PushButton2->isEnabled(); }, 10000));
-  EXPECT_EQ(w->StaticText2->text(), QStringLiteral("Download failed: the server answered with status 404"));
+  EXPECT_EQ(w->StaticText2->text(), QStringLiteral("Download failed:\nthe server answered with status 404"));
   EXPECT_TRUE(shown(w->StaticText2));
   EXPECT_FALSE(shown(w->ProgressBar1));
   EXPECT_EQ(live(), w) << "the window stays for another try";

@@ -106,7 +106,9 @@ TEST_F(WindowPTest, EveryControlIsRegisteredWithItsPlaceTextAndVisibility) {
       {"StaticText76", -1, 642, 268, 30, 20, "E\u00b0 =", true},
       {"Separator1", -1, 359, 45, 1, 246, "", true},
       {"Label01", -1, 479, 336, 72, 30, "Overlay\nseries x of x", false},
-      {"PushButton2", -1, 450, 336, 30, 30, "<", false},
+      // One pixel left of its first place (450), clear of the counter's
+      // first line, which fills Label01 from 479.
+      {"PushButton2", -1, 449, 336, 30, 30, "<", false},
       {"PushButton3", -1, 551, 336, 30, 30, ">", false},
       {"PushButton1", -1, 638, 303, 80, 30, "Close", true},
       {"PushButton4", -1, 638, 334, 80, 30, "Apply", true},

@@ -56,14 +56,17 @@ TEST_F(WindowEForm, CreatedControlsAndDefaults) {
       {w->plusBeforeWater[7], {311, 312, 12, 20}}, {w->potentialCaption[6], {400, 278, 30, 20}},
       {w->EditField5, {281, 345, 60, 22}},       {w->EditField7, {281, 407, 60, 22}},
       {w->Label7, {245, 430, 107, 21}},          {w->GroupBox1, {3, 402, 190, 46}},
-      {w->GroupBox2, {354, 414, 141, 31}},       {w->BevelButtonExample3, {86, 451, 80, 20}},
+      // The navigator 4 pixels lower than its first place (414): clear of
+      // the Enter hint under the enlarged Apply.
+      {w->GroupBox2, {354, 418, 141, 31}},       {w->LabelOverlay, {389, 420, 72, 30}},
+      {w->BevelButtonExample3, {86, 451, 80, 20}},
       {w->BevelButtonExample2, {166, 451, 80, 20}}, {w->BevelButtonKeep, {496, 451, 45, 20}},
       // The opening makes the five push buttons 30 high; the bottom row keeps 20.
       {w->PushButton4, {386, 376, 80, 30}},      {w->PushButton6, {376, 418, 100, 30}},
   };
   for (const Place& p : places) EXPECT_EQ(p.control->geometry(), p.rect) << p.control->objectName().toStdString();
   EXPECT_EQ(w->RadioButton1(1)->mapTo(w, QPoint(0, 0)), QPoint(109, 423));
-  EXPECT_EQ(w->PushButton3->mapTo(w, QPoint(0, 0)), QPoint(462, 418));
+  EXPECT_EQ(w->PushButton3->mapTo(w, QPoint(0, 0)), QPoint(462, 422));
   EXPECT_EQ(w->LabelEnter->y(), 406) << "under the enlarged Apply button";
   EXPECT_EQ(w->potentialCaption[0]->text(), QString::fromUtf8("E\u00b0 ="));
   EXPECT_EQ(w->BevelButtonExample3->text(), "example 2");
