@@ -183,8 +183,7 @@ void overlay() {
   const types::TypeRow& row = types::row(t);
   if (row.sharesActivity) {
     Module1::iDavies(n) = Module1::iDavies(Module1::no2);
-    Module1::ionicstrength(n) = Module1::ionicstrength(Module1::no2);
-    Module1::ionictext(n) = Module1::ionictext(Module1::no2);
+    Module1::copyIonicStrength(Module1::no2, n);
   }
   // The input window carries its K texts over into the new series: it reads
   // them in the entry mode (log K or K) of the series they came from.

@@ -110,6 +110,11 @@ inline Array1<float> ionicstrength;
 // A series' ionic strength as typed while the activity correction refuses it
 // (the series keeps its last usable value meanwhile); empty otherwise.
 inline Array1<QString> ionictext;
+// Series `to` takes the ionic strength of series `from`, as typed.
+inline void copyIonicStrength(int from, int to) {
+  ionicstrength(to) = ionicstrength(from);
+  ionictext(to) = ionictext(from);
+}
 inline Array1<float> f;
 inline Array1<double> a;
 inline Array1<double> d;

@@ -17,7 +17,6 @@
 #include "state/module1.h"
 #include "windows/common/formcontrols.h"
 #include "windows/common/mainwindow.h"
-#include "windows/common/numbers.h"
 
 namespace windows {
 

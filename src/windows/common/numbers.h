@@ -133,10 +133,5 @@ inline void storeIonicStrength(int s, const QString& text) {
 inline QString ionicStrengthText(int s) {
   return Module1::ionictext(s).isEmpty() ? platform::Str(Module1::ionicstrength(s)) : Module1::ionictext(s);
 }
-// Series `to` takes the ionic strength of series `from`, as typed.
-inline void copyIonicStrength(int from, int to) {
-  Module1::ionicstrength(to) = Module1::ionicstrength(from);
-  Module1::ionictext(to) = Module1::ionictext(from);
-}
 
 }  // namespace windows

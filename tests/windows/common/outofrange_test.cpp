@@ -86,6 +86,15 @@ class OutOfRange : public testing_support::WindowTest {
     return QString::fromUtf8(file.readAll());
   }
 
+  // Apply, as the user presses it; a window without one (the live tables)
+  // processes as its fields change.
+  static void apply(windows::InputWindow* w) {
+    if (auto* button = w->findChild<QPushButton*>(QStringLiteral("PushButton4")); button && button->isVisibleTo(w))
+      button->click();
+    else
+      w->process();
+  }
+
   QTemporaryDir dir;
 };
 
@@ -306,10 +315,7 @@ TEST_P(RefusedNumber, ReachesNoSeriesFieldOrCanvas) {
         takeMessages();
         EXPECT_EQ(problems(), "") << name << ", after " << step;
       };
-      if (QPushButton* apply = w->findChild<QPushButton*>(QStringLiteral("PushButton4")); apply && apply->isVisibleTo(w))
-        apply->click();
-      else
-        w->process();
+      apply(w);
       expectNothingWrong("Apply");
       const QString record = keep(c.keepKind == 0 ? itype : c.keepKind);
       EXPECT_FALSE(readsNonFinite(record)) << name << "\n" << record.toStdString();
@@ -398,24 +404,18 @@ TEST_F(RefusedText, StaysATypedTextMarkedOnEverySeries) {
     ASSERT_NE(field, nullptr) << c.type;
     ASSERT_TRUE(field->isVisibleTo(w)) << c.type;
     const float before = c.stored(1);
-    auto apply = [&w] {
-      if (auto* button = w->findChild<QPushButton*>(QStringLiteral("PushButton4")); button && button->isVisibleTo(w))
-        button->click();
-      else
-        w->process();
-    };
     auto expectTyped = [&](const char* step) {
       EXPECT_EQ(field->text(), typed) << "type " << c.type << ", " << step;
       EXPECT_TRUE(platform::showsOutOfRange(field)) << "type " << c.type << ", " << step;
       for (int s = 1; s <= no; ++s) EXPECT_EQ(c.stored(s), before) << "type " << c.type << ", " << step;
     };
     field->setText(typed);
-    apply();
+    apply(w);
     expectTyped("Apply");
     if (types::row(c.type).overlay) {
       shell::commands::overlay();
       pump();
-      apply();
+      apply(w);
       expectTyped("Overlay");
     }
     for (const char* arrow : {"<", ">"})
